@@ -1,0 +1,29 @@
+#include "Beep.h"
+
+#include <QApplication>
+#include <utility>
+
+namespace platform {
+namespace {
+std::function<void()>& handler()
+{
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void beep()
+{
+    if (handler()) {
+        handler()();
+        return;
+    }
+    QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> h)
+{
+    handler() = std::move(h);
+}
+
+} // namespace platform

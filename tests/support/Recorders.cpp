@@ -1,0 +1,33 @@
+#include "Recorders.h"
+
+#include "platform/Beep.h"
+
+BoxRecorder::BoxRecorder(int answer) : answer_(answer)
+{
+    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
+        boxes_.push_back(request);
+        return answer_ != platform::mrNone
+            ? answer_
+            : platform::modalResultOf(platform::effectiveDefaultButton(request));
+    });
+}
+
+BoxRecorder::~BoxRecorder()
+{
+    platform::setMessageBoxHandler({});
+}
+
+BeepCounter::BeepCounter()
+{
+    platform::setBeepHandler([this] { ++count_; });
+}
+
+BeepCounter::~BeepCounter()
+{
+    platform::setBeepHandler({});
+}
+
+QString testHostDir()
+{
+    return QStringLiteral(PARVEX_TEST_HOST_DIR);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QString>
+#include <vector>
+
+// Records every message box shown while it lives and answers each with `answer`
+// (mrNone: the box's default button).
+class BoxRecorder {
+public:
+    explicit BoxRecorder(int answer = platform::mrNone);
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+
+    const std::vector<platform::MessageBoxRequest>& boxes() const { return boxes_; }
+    void setAnswer(int answer) { answer_ = answer; }
+
+private:
+    std::vector<platform::MessageBoxRequest> boxes_;
+    int answer_;
+};
+
+// Counts the beeps made while it lives.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+// The folder of the build that holds the library, the SQLite client and the supplied database.
+QString testHostDir();

@@ -1,0 +1,14 @@
+// One main() for every test program: the widgets need an application object, and no test may
+// ever wait for a person, so boxes and beeps are recorded unless a test says otherwise.
+#include "Recorders.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
