@@ -1,0 +1,119 @@
+#include "Connection.h"
+
+#include "DatabaseError.h"
+#include "Statement.h"
+
+namespace platform::db {
+
+Connection::~Connection()
+{
+    disconnect();
+}
+
+void Connection::setApi(std::shared_ptr<const SqliteApi> api)
+{
+    if (isConnected())
+        throw EDatabaseError(QStringLiteral("The client library cannot be changed while connected"));
+    api_ = std::move(api);
+}
+
+const SqliteApi& Connection::api() const
+{
+    if (!api_)
+        throw EDatabaseError(QStringLiteral("No client library is loaded"));
+    return *api_;
+}
+
+void Connection::connect(const QString& file)
+{
+    disconnect();
+    const SqliteApi& a = api();
+    sqlite3* db = nullptr;
+    const int rc = a.open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(a.errmsg(db)) : QStringLiteral("out of memory");
+        a.close_v2(db);
+        throw EDatabaseError(QStringLiteral("%1: %2").arg(message, file), rc);
+    }
+    db_ = db;
+    file_ = file;
+    try {
+        if (afterConnect_)
+            afterConnect_();
+    } catch (...) {
+        disconnect();
+        throw;
+    }
+}
+
+void Connection::disconnect()
+{
+    if (!db_)
+        return;
+    api_->close_v2(db_);
+    db_ = nullptr;
+}
+
+int Connection::executeDirect(const QString& sql)
+{
+    Statement statement(*this, sql);
+    statement.execute();
+    return api().changes(db_);
+}
+
+bool Connection::inTransaction() const
+{
+    return db_ && api_->get_autocommit(db_) == 0;
+}
+
+void Connection::startTransaction()
+{
+    executeDirect(QStringLiteral("BEGIN"));
+}
+
+void Connection::commit()
+{
+    executeDirect(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback()
+{
+    if (inTransaction())
+        executeDirect(QStringLiteral("ROLLBACK"));
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        throw EDatabaseError(QStringLiteral("Not connected"));
+    return db_;
+}
+
+void Connection::raiseLastError() const
+{
+    throw EDatabaseError(QString::fromUtf8(api_->errmsg(db_)), api_->extended_errcode(db_));
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection)
+{
+    connection_.startTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (!open_)
+        return;
+    try {
+        connection_.rollback();
+    } catch (...) {
+        // A failed rollback leaves SQLite to roll back when the connection closes.
+    }
+}
+
+void Transaction::commit()
+{
+    connection_.commit();
+    open_ = false;
+}
+
+} // namespace platform::db

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SqliteApi.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform::db {
+
+// One connection to an SQLite database file, through a client library loaded at run time.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Replaces the client library; allowed only while disconnected.
+    void setApi(std::shared_ptr<const SqliteApi> api);
+    const SqliteApi& api() const;
+    bool hasApi() const { return api_ != nullptr; }
+
+    // Opens an existing database file for reading and writing (a missing file is never created),
+    // then runs the after-connect handler. When the handler fails, the connection is closed again
+    // and the error propagates.
+    void connect(const QString& file);
+    void disconnect();
+    bool isConnected() const { return db_ != nullptr; }
+    const QString& file() const { return file_; }
+    void setAfterConnect(std::function<void()> handler) { afterConnect_ = std::move(handler); }
+
+    // Runs one statement without parameters on the connection itself; returns the number of rows
+    // it changed.
+    int executeDirect(const QString& sql);
+
+    bool inTransaction() const;
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    sqlite3* handle() const;
+    // Throws the connection's last error as EDatabaseError.
+    [[noreturn]] void raiseLastError() const;
+
+private:
+    std::shared_ptr<const SqliteApi> api_;
+    sqlite3* db_ = nullptr;
+    QString file_;
+    std::function<void()> afterConnect_;
+};
+
+// A transaction that rolls back when it goes out of scope without commit().
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};
+
+} // namespace platform::db

@@ -1,0 +1,428 @@
+#include "Query.h"
+
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "SqlParams.h"
+#include "Statement.h"
+
+#include <algorithm>
+
+namespace platform::db {
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool isNumeric(const Value& v)
+{
+    return v.type() == Value::Type::Integer || v.type() == Value::Type::Float || v.type() == Value::Type::Boolean;
+}
+
+bool sameValue(const Value& a, const Value& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (isNumeric(a) && isNumeric(b))
+        return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+Query::Query(Connection& connection) : connection_(connection) {}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    sql_ = sql;
+    PositionalSql positional = toPositional(sql);
+    positionalSql_ = positional.sql;
+    paramNames_ = positional.names;
+    params_.assign(size_t(paramNames_.size()), Value());
+}
+
+void Query::setParam(int index, const Value& value)
+{
+    if (index < 0 || index >= paramCount())
+        throw EDatabaseError(QStringLiteral("Parameter index %1 out of range").arg(index));
+    params_[size_t(index)] = value;
+}
+
+void Query::bindParams(const Params& params)
+{
+    if (int(params.size()) > paramCount())
+        throw EDatabaseError(QStringLiteral("%1 parameters given for %2 in the statement")
+                                 .arg(params.size()).arg(paramCount()));
+    for (size_t i = 0; i < params.size(); ++i)
+        params_[i] = params[i];
+}
+
+void Query::open()
+{
+    close();
+    Statement statement(connection_, positionalSql_);
+    statement.bind(params_);
+    std::vector<Row> rows;
+    const int columns = statement.columnCount();
+    while (statement.step()) {
+        Row row;
+        row.reserve(size_t(columns + calculatedNames_.size()));
+        for (int i = 0; i < columns; ++i)
+            row.push_back(statement.column(i));
+        row.resize(size_t(columns + calculatedNames_.size()));
+        rows.push_back(std::move(row));
+    }
+
+    fieldNames_.clear();
+    originColumns_.clear();
+    table_.clear();
+    bool singleTable = true;
+    for (int i = 0; i < columns; ++i) {
+        fieldNames_ << statement.columnName(i);
+        originColumns_ << statement.originColumn(i);
+        const QString table = statement.originTable(i);
+        if (table.isEmpty())
+            continue;
+        if (table_.isEmpty())
+            table_ = table;
+        else if (table_.compare(table, Qt::CaseInsensitive) != 0)
+            singleTable = false;
+    }
+    if (!singleTable)
+        table_.clear();
+    storedFieldCount_ = columns;
+    fieldNames_ << calculatedNames_;
+
+    rows_ = std::move(rows);
+    state_ = State::Browse;
+    current_ = 0;
+    atBof_ = true;
+    for (int r = 0; r < recordCount(); ++r)
+        calculate(r);
+    current_ = 0;
+}
+
+void Query::close()
+{
+    state_ = State::Closed;
+    rows_.clear();
+    current_ = 0;
+    atBof_ = true;
+}
+
+int Query::execSql()
+{
+    close();
+    Statement statement(connection_, positionalSql_);
+    statement.bind(params_);
+    statement.execute();
+    return connection_.api().changes(connection_.handle());
+}
+
+void Query::refresh()
+{
+    requireOpen();
+    const int keep = current_;
+    open();
+    current_ = std::min(keep, std::max(0, recordCount() - 1));
+    atBof_ = current_ == 0;
+}
+
+void Query::first()
+{
+    requireOpen();
+    current_ = 0;
+    atBof_ = true;
+}
+
+void Query::last()
+{
+    requireOpen();
+    current_ = std::max(0, recordCount() - 1);
+    atBof_ = false;
+}
+
+void Query::next()
+{
+    requireOpen();
+    if (current_ < recordCount())
+        ++current_;
+    atBof_ = false;
+}
+
+void Query::prior()
+{
+    requireOpen();
+    if (current_ > 0)
+        --current_;
+    else
+        atBof_ = true;
+}
+
+void Query::moveTo(int recNo)
+{
+    requireOpen();
+    current_ = std::clamp(recNo, 0, recordCount());
+    atBof_ = current_ == 0;
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fieldNames_.size(); ++i)
+        if (fieldNames_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+Value Query::field(int index) const
+{
+    requireOpen();
+    if (index < 0 || index >= fieldCount())
+        throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
+    if (state_ == State::Edit || state_ == State::Insert)
+        return editBuffer_[size_t(index)];
+    if (eof())
+        return Value();
+    return rows_[size_t(current_)][size_t(index)];
+}
+
+Value Query::field(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return field(index);
+}
+
+void Query::setField(int index, const Value& value)
+{
+    requireOpen();
+    if (index < 0 || index >= fieldCount())
+        throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
+    if (index >= storedFieldCount_ && !eof() && state_ == State::Browse) {
+        // Calculated fields are filled while browsing.
+        rows_[size_t(current_)][size_t(index)] = value;
+        return;
+    }
+    if (state_ != State::Edit && state_ != State::Insert)
+        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    editBuffer_[size_t(index)] = value;
+}
+
+void Query::setField(const QString& name, const Value& value)
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    setField(index, value);
+}
+
+bool Query::locate(const QString& fieldName, const Value& value)
+{
+    requireOpen();
+    const int index = fieldIndex(fieldName);
+    if (index < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(fieldName));
+    for (int r = 0; r < recordCount(); ++r) {
+        if (sameValue(rows_[size_t(r)][size_t(index)], value)) {
+            current_ = r;
+            atBof_ = r == 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Query::edit()
+{
+    requireRow();
+    if (state_ != State::Browse)
+        return;
+    editBuffer_ = editOriginal_ = rows_[size_t(current_)];
+    state_ = State::Edit;
+}
+
+void Query::insert()
+{
+    requireOpen();
+    cancel();
+    editBuffer_.assign(size_t(fieldCount()), Value());
+    editOriginal_.clear();
+    current_ = std::min(current_, recordCount());
+    state_ = State::Insert;
+}
+
+void Query::append()
+{
+    requireOpen();
+    cancel();
+    current_ = recordCount();
+    insert();
+}
+
+void Query::cancel()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        state_ = State::Browse;
+    editBuffer_.clear();
+    editOriginal_.clear();
+}
+
+void Query::post()
+{
+    requireOpen();
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    writeBackTable();
+
+    QStringList columns;
+    Params values;
+    for (int i = 0; i < storedFieldCount_; ++i) {
+        if (originColumns_[i].isEmpty())
+            continue;
+        const bool include = state_ == State::Insert ? !editBuffer_[size_t(i)].isNull()
+                                                      : !(editBuffer_[size_t(i)] == editOriginal_[size_t(i)]);
+        if (include) {
+            columns << originColumns_[i];
+            values.push_back(editBuffer_[size_t(i)]);
+        }
+    }
+
+    qint64 rowid = 0;
+    if (state_ == State::Insert) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("insert into %1 default values").arg(quoted(table_));
+        } else {
+            QStringList names, marks;
+            for (const QString& c : columns) {
+                names << quoted(c);
+                marks << QStringLiteral("?");
+            }
+            sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                      .arg(quoted(table_), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+        Statement statement(connection_, sql);
+        statement.bind(values);
+        statement.execute();
+        rowid = connection_.api().last_insert_rowid(connection_.handle());
+    } else {
+        rowid = locateRowid(editOriginal_);
+        if (!columns.isEmpty()) {
+            QStringList sets;
+            for (const QString& c : columns)
+                sets << quoted(c) + QStringLiteral("=?");
+            values.push_back(Value(rowid));
+            Statement statement(connection_, QStringLiteral("update %1 set %2 where rowid=?")
+                                                  .arg(quoted(table_), sets.join(QLatin1Char(','))));
+            statement.bind(values);
+            statement.execute();
+        }
+    }
+
+    // The row as the table now holds it (defaults and conversions of the engine included);
+    // fields that are not table columns keep what was set.
+    Row row = editBuffer_;
+    const Row stored = readRow(rowid);
+    for (int i = 0; i < storedFieldCount_; ++i)
+        if (!originColumns_[i].isEmpty())
+            row[size_t(i)] = stored[size_t(i)];
+    if (state_ == State::Insert)
+        rows_.insert(rows_.begin() + current_, std::move(row));
+    else
+        rows_[size_t(current_)] = std::move(row);
+    state_ = State::Browse;
+    editBuffer_.clear();
+    editOriginal_.clear();
+    calculate(current_);
+}
+
+void Query::remove()
+{
+    requireRow();
+    cancel();
+    writeBackTable();
+    const qint64 rowid = locateRowid(rows_[size_t(current_)]);
+    Statement statement(connection_, QStringLiteral("delete from %1 where rowid=?").arg(quoted(table_)));
+    statement.bind({Value(rowid)});
+    statement.execute();
+    rows_.erase(rows_.begin() + current_);
+    if (current_ >= recordCount() && current_ > 0)
+        --current_;
+}
+
+void Query::addCalculatedField(const QString& name)
+{
+    if (isOpen())
+        throw EDatabaseError(QStringLiteral("Calculated fields are added before the query opens"));
+    calculatedNames_ << name;
+}
+
+void Query::requireOpen() const
+{
+    if (state_ == State::Closed)
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void Query::requireRow() const
+{
+    requireOpen();
+    if (eof())
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+}
+
+void Query::calculate(int row)
+{
+    if (!onCalcFields_ || calculatedNames_.isEmpty() || row < 0 || row >= recordCount())
+        return;
+    const int keep = current_;
+    current_ = row;
+    onCalcFields_(*this);
+    current_ = keep;
+}
+
+void Query::writeBackTable()
+{
+    if (table_.isEmpty())
+        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+}
+
+qint64 Query::locateRowid(const Row& original) const
+{
+    QStringList conditions;
+    Params values;
+    for (int i = 0; i < storedFieldCount_; ++i) {
+        if (originColumns_[i].isEmpty())
+            continue;
+        conditions << quoted(originColumns_[i]) + QStringLiteral(" is ?");
+        values.push_back(original[size_t(i)]);
+    }
+    Statement statement(connection_, QStringLiteral("select rowid from %1 where %2 limit 1")
+                                         .arg(quoted(table_), conditions.join(QStringLiteral(" and "))));
+    statement.bind(values);
+    if (!statement.step())
+        throw EDatabaseError(QStringLiteral("Row cannot be located for updating. "
+                                            "Some values may have been changed since it was last read."));
+    return statement.column(0).toInt64();
+}
+
+Query::Row Query::readRow(qint64 rowid) const
+{
+    QStringList names;
+    for (int i = 0; i < storedFieldCount_; ++i)
+        names << (originColumns_[i].isEmpty() ? QStringLiteral("null") : quoted(originColumns_[i]));
+    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid=?")
+                                         .arg(names.join(QLatin1Char(',')), quoted(table_)));
+    statement.bind({Value(rowid)});
+    Row row(static_cast<size_t>(storedFieldCount_));
+    if (statement.step())
+        for (int i = 0; i < storedFieldCount_; ++i)
+            row[size_t(i)] = statement.column(i);
+    return row;
+}
+
+} // namespace platform::db

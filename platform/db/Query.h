@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace platform::db {
+
+class Connection;
+
+// A query on a connection: an SQL text with ":name" parameters bound by position, and, when open,
+// a result set held in memory with a current row. Rows of a single-table result can be inserted,
+// edited and deleted through the query; each change is written at once (post, remove).
+class Query {
+public:
+    enum class State { Closed, Browse, Edit, Insert };
+
+    explicit Query(Connection& connection);
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+    int paramCount() const { return int(paramNames_.size()); }
+    const QStringList& paramNames() const { return paramNames_; }
+    // Sets the i-th parameter (0-based, in order of appearance).
+    void setParam(int index, const Value& value);
+    // Sets the first params.size() parameters; the rest keep their values (initially NULL).
+    void bindParams(const Params& params);
+
+    // Runs the statement and keeps its rows; the current row is the first.
+    void open();
+    void close();
+    bool isOpen() const { return state_ != State::Closed; }
+    State state() const { return state_; }
+    // Runs the statement without a result set; returns the number of rows changed.
+    int execSql();
+    // Runs the statement again with the same parameters, keeping the current row number where
+    // the new result has it.
+    void refresh();
+
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int recNo() const { return current_; }  // 0-based; recordCount() past the last row
+    bool eof() const { return current_ >= recordCount(); }
+    bool bof() const { return atBof_; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int recNo);
+
+    int fieldCount() const { return int(fieldNames_.size()); }
+    QString fieldName(int index) const { return fieldNames_.at(index); }
+    // Case-insensitive, as SQLite compares names; -1 when there is no such field.
+    int fieldIndex(const QString& name) const;
+    Value field(int index) const;
+    Value field(const QString& name) const;
+    // Only while editing or inserting.
+    void setField(int index, const Value& value);
+    void setField(const QString& name, const Value& value);
+
+    // Moves to the first row whose field equals value (numbers by value, texts exactly); returns
+    // whether one was found. Without a match the current row stays.
+    bool locate(const QString& fieldName, const Value& value);
+
+    void edit();
+    void insert();  // a new empty row before the current one
+    void append();  // a new empty row at the end
+    void post();    // writes the row being edited or inserted
+    void cancel();
+    void remove();  // deletes the current row from its table and from the result
+
+    // Calculated fields: extra fields after the table's, filled by the handler for every row.
+    void addCalculatedField(const QString& name);
+    void setOnCalcFields(std::function<void(Query&)> handler) { onCalcFields_ = std::move(handler); }
+
+private:
+    using Row = std::vector<Value>;
+    void requireOpen() const;
+    void requireRow() const;
+    void calculate(int row);
+    void writeBackTable();
+    qint64 locateRowid(const Row& original) const;
+    Row readRow(qint64 rowid) const;
+
+    Connection& connection_;
+    QString sql_;
+    QString positionalSql_;
+    QStringList paramNames_;
+    Params params_;
+    State state_ = State::Closed;
+
+    QStringList fieldNames_;
+    QStringList originColumns_;  // per stored field: the table column it comes from, or empty
+    QString table_;              // the one table the result comes from, or empty
+    QStringList calculatedNames_;
+    int storedFieldCount_ = 0;
+    std::vector<Row> rows_;
+    int current_ = 0;
+    bool atBof_ = true;
+    Row editBuffer_;
+    Row editOriginal_;
+    std::function<void(Query&)> onCalcFields_;
+};
+
+} // namespace platform::db

@@ -1,0 +1,147 @@
+#include "DbFixture.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+using namespace platform::db;
+
+class QueryTest : public DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        connection.executeDirect(QStringLiteral("create table config (cMegNev varchar(50), cValue)"));
+        connection.executeDirect(QStringLiteral("insert into config values ('A', 1), ('B', 'text'), ('C', null)"));
+    }
+
+    QStringList keys()
+    {
+        Query q(connection);
+        q.setSql(QStringLiteral("select cMegNev from config order by rowid"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.field(0).toString();
+        return out;
+    }
+};
+
+TEST_F(QueryTest, ParametersBindByPositionAndShortListsLeaveTheRestNull)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select :a, :b, :a"));
+    q.bindParams({Value(1), Value("x")});
+    q.open();
+    EXPECT_EQ(q.field(0), Value(1));
+    EXPECT_EQ(q.field(1), Value("x"));
+    EXPECT_TRUE(q.field(2).isNull());
+    EXPECT_THROW(q.bindParams({1, 2, 3, 4}), EDatabaseError);
+}
+
+TEST_F(QueryTest, FieldsByNameAndIndexKeepTheirStoredTypes)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("CVALUE")), 1);
+    EXPECT_EQ(q.field(QStringLiteral("cValue")).type(), Value::Type::Integer);
+    q.next();
+    EXPECT_EQ(q.field(1).type(), Value::Type::Text);
+    q.next();
+    EXPECT_TRUE(q.field(1).isNull());
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_THROW(q.field(QStringLiteral("nope")), EDatabaseError);
+}
+
+TEST_F(QueryTest, InsertEditDeleteWriteThroughToTheTable)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config where cMegNev=:k"));
+    q.bindParams({Value("D")});
+    q.open();
+    ASSERT_TRUE(q.isEmpty());
+    q.insert();
+    q.setField(QStringLiteral("cMegNev"), Value("D"));
+    q.setField(QStringLiteral("cValue"), Value(true));
+    q.post();
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("cValue")), Value(1));  // as the table now holds it
+
+    q.edit();
+    q.setField(QStringLiteral("cValue"), Value("changed"));
+    q.post();
+    q.refresh();
+    EXPECT_EQ(q.field(QStringLiteral("cValue")), Value("changed"));
+    EXPECT_EQ(keys(), (QStringList{"A", "B", "C", "D"}));
+
+    q.remove();
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_EQ(keys(), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(QueryTest, EditOfARowWithNullsFindsExactlyThatRow)
+{
+    connection.executeDirect(QStringLiteral("insert into config values ('C', 'other')"));
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config where cMegNev='C' and cValue is null"));
+    q.open();
+    q.edit();
+    q.setField(1, Value(5));
+    q.post();
+    Query check(connection);
+    check.setSql(QStringLiteral("select cValue from config where cMegNev='C' order by rowid"));
+    check.open();
+    EXPECT_EQ(check.field(0), Value(5));
+    check.next();
+    EXPECT_EQ(check.field(0), Value("other"));
+}
+
+TEST_F(QueryTest, LocateMovesToTheFirstMatchAndStaysWithoutOne)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.open();
+    EXPECT_TRUE(q.locate(QStringLiteral("cValue"), Value(1.0)));  // numbers compare by value
+    EXPECT_EQ(q.recNo(), 0);
+    EXPECT_TRUE(q.locate(QStringLiteral("cMegNev"), Value("B")));
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.locate(QStringLiteral("cMegNev"), Value("Z")));
+    EXPECT_EQ(q.recNo(), 1);
+}
+
+TEST_F(QueryTest, RefreshSeesChangesAndKeepsThePosition)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.open();
+    q.moveTo(2);
+    connection.executeDirect(QStringLiteral("update config set cValue='new' where cMegNev='C'"));
+    q.refresh();
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(q.field(1), Value("new"));
+}
+
+TEST_F(QueryTest, CalculatedFieldsAreFilledForEveryRow)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.addCalculatedField(QStringLiteral("caption"));
+    q.setOnCalcFields([](Query& row) {
+        row.setField(QStringLiteral("caption"), Value(row.field(QStringLiteral("cMegNev")).toString() + QStringLiteral("!")));
+    });
+    q.open();
+    q.moveTo(1);
+    EXPECT_EQ(q.field(QStringLiteral("caption")), Value("B!"));
+}
+
+TEST_F(QueryTest, ResultOfAnExpressionIsReadOnly)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select count(*) from config"));
+    q.open();
+    q.edit();
+    q.setField(0, Value(9));
+    EXPECT_THROW(q.post(), EDatabaseError);
+}
