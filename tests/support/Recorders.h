@@ -3,7 +3,14 @@
 #include "platform/MessageBox.h"
 
 #include <QString>
+#include <ostream>
 #include <vector>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Records every message box shown while it lives and answers each with `answer`
 // (mrNone: the box's default button).

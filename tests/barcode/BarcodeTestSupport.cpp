@@ -1,0 +1,72 @@
+#include "BarcodeTestSupport.h"
+
+#include "barcode/Symbologies.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+std::string fromModules(std::string modules)
+{
+    ModulesToElements(modules);
+    return modules;
+}
+
+void applySettings(TAsBarcode& barcode, const SymbolSettings& settings)
+{
+    barcode.SetTyp(settings.typ);
+    barcode.SetText(settings.text);
+    barcode.SetChecksum(settings.checksum);
+    barcode.SetCheckSumMethod(settings.method);
+    barcode.SetRatio(2.0);
+}
+
+QImage paintWithQuietZone(TAsBarcode& barcode, int margin)
+{
+    barcode.SetLeft(margin);
+    barcode.SetTop(margin);
+    QImage image(barcode.RotatedWidth() + 2 * margin, barcode.RotatedHeight() + 2 * margin,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    barcode.Render(painter);
+    painter.end();
+    return image;
+}
+
+QString readWithZbar(const QImage& image, const QStringList& extraArgs)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("symbol.png"));
+    if (!image.save(path)) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+        return {};
+    }
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + extraArgs + QStringList{path});
+    if (!zbar.waitForStarted(10000)) {
+        ADD_FAILURE() << "zbarimg cannot be started (package zbar-tools)";
+        return {};
+    }
+    if (!zbar.waitForFinished(60000)) {
+        ADD_FAILURE() << "zbarimg did not finish";
+        zbar.kill();
+        zbar.waitForFinished();
+        return {};
+    }
+    QString out = QString::fromUtf8(zbar.readAllStandardOutput());
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
+}
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
