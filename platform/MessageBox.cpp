@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -132,7 +133,11 @@ int showMessageBox(const MessageBoxRequest& request)
     if (handler())
         return handler()(request);
     if (!hasDisplay()) {
-        std::fprintf(stderr, "%s: %s\n", kindName(request.kind), qPrintable(request.text));
+        // One line per box; the carriage returns that separate a box's lines would make a
+        // terminal overwrite them.
+        QString text = request.text;
+        text.replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" "));
+        std::fprintf(stderr, "%s: %s\n", kindName(request.kind), qPrintable(text));
         return modalResultOf(effectiveDefaultButton(request));
     }
     return showQtBox(request);

@@ -1,0 +1,98 @@
+// The four exported functions: the only way in for a host program. No failure leaves them: what a
+// call cannot do it reports in a box and returns.
+#include "Parvex.h"
+
+#include "ApplicationObject.h"
+#include "CallFrame.h"
+#include "CheckEnvironment.h"
+#include "HostArgs.h"
+#include "RunModal.h"
+#include "StrMem.h"
+#include "uXMLData.h"
+
+#include "platform/InstanceLock.h"
+#include "store/udmDB.h"
+
+namespace {
+
+// What every working call does first: the application object (Qt gives each top-level window
+// its own taskbar button, so the main window needs no option for it) and the interface language.
+void prepareCall()
+{
+    ensureApplicationObject();
+    loadInterfaceLanguage();
+}
+
+} // namespace
+
+extern "C" {
+
+void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
+{
+    try {
+        prepareCall();
+        // The lock is released when the call ends, whatever happened in it.
+        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
+        if (CheckEnvironment(Folder, FolderLen, lock))
+            RunModal(Xml, XmlLen, Folder, FolderLen);
+    } catch (...) {
+        // A failure must not end the host, and its operator should read why the run ended.
+        reportCallFailure("RunParvexModal", std::current_exception());
+    }
+}
+
+void PrintXML([[maybe_unused]] const char* Xml, [[maybe_unused]] int32_t XmlLen, const char* Folder,
+              int32_t FolderLen)
+{
+    try {
+        const QString folder = hostFolder(Folder, FolderLen);
+        if (!hostFolderExists(folder))
+            return;
+        prepareCall();
+        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
+        if (CheckEnvironment(Folder, FolderLen, lock)) {
+            DataModuleScope dataModule;
+            dmDB->OpenDatabase(folder);
+            // XML JOB (not built yet): the job's import and its print without the operator
+            // window. Until then the call checks, opens the database and cleans up.
+            dmDB->DBConnection.disconnect();
+        }
+    } catch (...) {
+        // Shown after the data module and the lock are gone.
+        reportCallFailure("PrintXML", std::current_exception());
+    }
+}
+
+void GetServiceXML(const char* Folder, int32_t FolderLen, char** OutXml, int32_t* OutLen)
+{
+    // Without a folder, or without the two variables to answer in, there is nothing to do and
+    // nothing is touched.
+    if (FolderLen < 1 || !Folder || !OutXml || !OutLen)
+        return;
+    *OutLen = 0;
+    try {
+        const QString folder = hostFolder(Folder, FolderLen);
+        if (!hostFolderExists(folder))
+            return;
+        prepareCall();
+        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
+        if (CheckEnvironment(Folder, FolderLen, lock)) {
+            DataModuleScope dataModule;
+            dmDB->OpenDatabase(folder);
+            if (dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
+                TPvXMLData::BuildServiceXML(QStringLiteral("DORVIK_OPTINFO"), *OutXml, *OutLen);
+            dmDB->DBConnection.disconnect();
+        }
+    } catch (...) {
+        reportCallFailure("GetServiceXML", std::current_exception());
+    }
+}
+
+void FreeStrMem(char* P, int32_t Len)
+{
+    // Only buffers this library handed out are freed; any other address is left alone.
+    if (Len >= 1 && P)
+        releaseStrMem(P);
+}
+
+} // extern "C"

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// S with PadChar put in front until it is Len characters long. A longer S comes back unchanged
+// (never cut), and so does every S when PadChar is the zero character.
+QString PadLeft(const QString& s, QChar padChar, int len);

@@ -1,0 +1,107 @@
+#include "uResourceStrings.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Source text and disambiguation (the id) in the form lupdate reads, so the .ts files list
+// every text with its id.
+struct ResText {
+    const char* source;
+    const char* id;
+};
+
+struct ResString {
+    int id;
+    ResText text;
+};
+
+// Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
+constexpr std::array<ResString, 40> kResStrings{{
+    // Airline and city-code editors
+    {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
+    {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
+    {SNewCityCode, QT_TRANSLATE_NOOP3("uResourceStrings", "New city code", "64818")},
+    {SEditCityCode, QT_TRANSLATE_NOOP3("uResourceStrings", "Edit city code", "64819")},
+    {SCityCodePrompt, QT_TRANSLATE_NOOP3("uResourceStrings", "City code:", "64820")},
+    {SPrefixLabel, QT_TRANSLATE_NOOP3("uResourceStrings", "Prefix:", "64821")},
+    {SAirlineLabel, QT_TRANSLATE_NOOP3("uResourceStrings", "Airline:", "64822")},
+    {SCityCodeLabel, QT_TRANSLATE_NOOP3("uResourceStrings", "City code:", "64823")},
+    {SPrefixColumn, QT_TRANSLATE_NOOP3("uResourceStrings", "Prefix", "64824")},
+    {SAirlineColumn, QT_TRANSLATE_NOOP3("uResourceStrings", "Airline", "64825")},
+    {SCityColumn, QT_TRANSLATE_NOOP3("uResourceStrings", "City", "64826")},
+    // Slot captions of the label list
+    {SEmptySlot, QT_TRANSLATE_NOOP3("uResourceStrings", "Empty", "64832")},
+    {SDestinationCaption, QT_TRANSLATE_NOOP3("uResourceStrings", "Dst:", "64833")},
+    {STotalPiecesCaption, QT_TRANSLATE_NOOP3("uResourceStrings", "Total No.:", "64834")},
+    // Splash screen
+    {SVersionCaption, QT_TRANSLATE_NOOP3("uResourceStrings", "Version:", "64835")},
+    {SProductName, QT_TRANSLATE_NOOP3("uResourceStrings", "Parvex", "64836")},
+    {SStartingUp, QT_TRANSLATE_NOOP3("uResourceStrings", "Starting up...", "64838")},
+    // Messages
+    {SCannotConnectDatabase, QT_TRANSLATE_NOOP3("uResourceStrings", "Cannot connect to database. %s file is missing.", "64841")},
+    {SUnassignedQuery, QT_TRANSLATE_NOOP3("uResourceStrings", "Unassigned Query in TfrmQrParent class.", "64842")},
+    {SSelectPrinter, QT_TRANSLATE_NOOP3("uResourceStrings", "Please select a printer.", "64843")},
+    {SPiecesAbbreviation, QT_TRANSLATE_NOOP3("uResourceStrings", "pcs.", "64844")},
+    {SUseTextOptionalInfo, QT_TRANSLATE_NOOP3("uResourceStrings", "Do you wish use text optional information?", "64845")},
+    {SLanguageChangedRestart, QT_TRANSLATE_NOOP3("uResourceStrings", "Language changed please restart application.", "64846")},
+    {SPrefixMustBe3Chars, QT_TRANSLATE_NOOP3("uResourceStrings", "Prefix must 3 char length!", "64847")},
+    {SNoLabelDataEntered, QT_TRANSLATE_NOOP3("uResourceStrings", "You have not entered data to the labels or deleted all the labels.", "64848")},
+    // No blank after "page.": the text has always been shown so.
+    {SLabelsPerPageChanged, QT_TRANSLATE_NOOP3("uResourceStrings", "You have changed the number of labels per page.All label data will be lost. Do you want to continue?", "64849")},
+    {SLabelsPerPageChangeDetail, QT_TRANSLATE_NOOP3("uResourceStrings", "If you change the number of labels on one page the software will restart and delete all the labels.", "64850")},
+    {SLabelDatabaseMissing, QT_TRANSLATE_NOOP3("uResourceStrings", "The database containing the labels is missing or damaged. The application can not start. To get help please contact to Orvane.", "64851")},
+    {SCityCodeNotFound, QT_TRANSLATE_NOOP3("uResourceStrings", "City or airport code does not exists.", "64855")},
+    // Status-bar prompts of the entry fields
+    {SEnterAwbNumber, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter Air Waybill Number.", "64856")},
+    {SEnterDestinationCode, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter IATA city code of Destination.", "64857")},
+    {SEnterTotalPieces, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter Total Number of Pieces.", "64858")},
+    {SEnterFirstTransferCode, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter IATA city code of First Tr. Point.", "64859")},
+    {SEnterHawbNumber, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter House Air Waybill Number.", "64860")},
+    {SEnterHawbPieces, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter Total Number of HAWB Pieces.", "64861")},
+    {SEnterLabelCount, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter number of labels to print.", "64862")},
+    {SEnterFirstLabelNumber, QT_TRANSLATE_NOOP3("uResourceStrings", "Enter seq.num. of first label.", "64863")},
+    // Start-up refusal and printing
+    {SSingleInstanceOnly, QT_TRANSLATE_NOOP3("uResourceStrings", "Orvane Parvex application can only be run only in one instance.", "64877")},
+    {SSingleInstanceDetail, QT_TRANSLATE_NOOP3("uResourceStrings", "The Parvex program is allowed to run only one instance in Windows. To restart the program, exit the running instance first.", "64878")},
+    {SNothingToPrint, QT_TRANSLATE_NOOP3("uResourceStrings", "There is no label to print.", "64879")},
+}};
+
+static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),
+                             [](const ResString& a, const ResString& b) { return a.id < b.id; }),
+              "the table is looked up by binary search");
+
+constexpr int decimalValue(const char* digits)
+{
+    int value = 0;
+    for (; *digits; ++digits)
+        value = value * 10 + (*digits - '0');
+    return value;
+}
+
+// The disambiguation must name the row's own id, or a translation would land on the wrong text.
+static_assert(std::all_of(kResStrings.begin(), kResStrings.end(),
+                          [](const ResString& entry) { return decimalValue(entry.text.id) == entry.id; }),
+              "the disambiguation of every row is its id");
+
+} // namespace
+
+QString ResStr(int id)
+{
+    const auto it = std::lower_bound(kResStrings.begin(), kResStrings.end(), id,
+                                     [](const ResString& entry, int key) { return entry.id < key; });
+    if (it == kResStrings.end() || it->id != id)
+        return {};
+    return QCoreApplication::translate(ResStringContext, it->text.source, it->text.id);
+}
+
+QList<int> ResStringIds()
+{
+    QList<int> ids;
+    ids.reserve(int(kResStrings.size()));
+    for (const auto& entry : kResStrings)
+        ids.append(entry.id);
+    return ids;
+}

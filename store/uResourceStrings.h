@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The program's message texts by their fixed ids. The English texts are the program's own; the
+// Hungarian and German ones come from the translations installed by LoadLanguage (Translations.h).
+enum ResStringId : int {
+    SPrefixAlreadyExists = 64816,
+    SConfirmDeleteRecord = 64817,
+    SNewCityCode = 64818,
+    SEditCityCode = 64819,
+    SCityCodePrompt = 64820,        // prompt of the city code input
+    SPrefixLabel = 64821,
+    SAirlineLabel = 64822,
+    SCityCodeLabel = 64823,         // label of the city grid
+    SPrefixColumn = 64824,
+    SAirlineColumn = 64825,
+    SCityColumn = 64826,
+    SEmptySlot = 64832,
+    SDestinationCaption = 64833,
+    STotalPiecesCaption = 64834,
+    SVersionCaption = 64835,
+    SProductName = 64836,
+    SStartingUp = 64838,
+    SCannotConnectDatabase = 64841, // holds "%s" for the missing file
+    SUnassignedQuery = 64842,
+    SSelectPrinter = 64843,
+    SPiecesAbbreviation = 64844,
+    SUseTextOptionalInfo = 64845,
+    SLanguageChangedRestart = 64846,
+    SPrefixMustBe3Chars = 64847,
+    SNoLabelDataEntered = 64848,
+    SLabelsPerPageChanged = 64849,
+    SLabelsPerPageChangeDetail = 64850,
+    SLabelDatabaseMissing = 64851,
+    SCityCodeNotFound = 64855,
+    SEnterAwbNumber = 64856,
+    SEnterDestinationCode = 64857,
+    SEnterTotalPieces = 64858,
+    SEnterFirstTransferCode = 64859,
+    SEnterHawbNumber = 64860,
+    SEnterHawbPieces = 64861,
+    SEnterLabelCount = 64862,
+    SEnterFirstLabelNumber = 64863,
+    SSingleInstanceOnly = 64877,
+    SSingleInstanceDetail = 64878,
+    SNothingToPrint = 64879,
+};
+
+// The translation context of these texts; each text is translated under its id as disambiguation,
+// so two ids with the same English text can still be translated apart.
+inline constexpr const char* ResStringContext = "uResourceStrings";
+
+// The text of an id in the interface language in effect; empty for an id without a text.
+QString ResStr(int id);
+
+// Every id that has a text, ascending.
+QList<int> ResStringIds();

@@ -1,0 +1,222 @@
+// The frame of every working call, in this process: the single-instance lock, the environment
+// check with its boxes, the data module's life, the error boxes and the interface language.
+#include "LibraryFixture.h"
+
+#include "library/CheckEnvironment.h"
+#include "library/Parvex.h"
+
+#include "platform/InstanceLock.h"
+#include "store/Translations.h"
+#include "store/uResourceStrings.h"
+#include "support/Recorders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using platform::MessageBoxRequest;
+using platform::MsgKind;
+
+struct WorkingCall {
+    const char* name;
+    std::function<void(const QByteArray& folder)> run;
+};
+
+const std::vector<WorkingCall> workingCalls = {
+    {"RunParvexModal", [](const QByteArray& folder) { RunParvexModal(nullptr, 0, folder.constData(), int32_t(folder.size())); }},
+    {"PrintXML", [](const QByteArray& folder) { PrintXML(nullptr, 0, folder.constData(), int32_t(folder.size())); }},
+    {"GetServiceXML",
+     [](const QByteArray& folder) {
+         char* out = nullptr;
+         int32_t len = 0;
+         GetServiceXML(folder.constData(), int32_t(folder.size()), &out, &len);
+         FreeStrMem(out, len);
+     }},
+};
+
+void expectSingleInstanceBox(const MessageBoxRequest& box)
+{
+    EXPECT_EQ(box.kind, MsgKind::Information);
+    EXPECT_EQ(box.text, ResStr(SSingleInstanceOnly) + QStringLiteral("\r\r") + ResStr(SSingleInstanceDetail));
+    EXPECT_EQ(box.buttons, platform::MsgButtons(platform::Ok));
+    EXPECT_EQ(platform::effectiveDefaultButton(box), platform::Ok);
+}
+
+void expectDatabaseMissingBox(const MessageBoxRequest& box)
+{
+    EXPECT_EQ(box.kind, MsgKind::Error);
+    EXPECT_EQ(box.text, ResStr(SLabelDatabaseMissing));
+    EXPECT_EQ(box.buttons, platform::MsgButtons(platform::Ok));
+}
+
+bool lockIsFree()
+{
+    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
+    return probe.tryLock();
+}
+
+using EntryFrameTest = LibraryFixture;
+
+TEST_F(EntryFrameTest, AWorkingCallLeavesNothingBehind)
+{
+    QCoreApplication* const application = QCoreApplication::instance();
+    for (const WorkingCall& call : workingCalls) {
+        SCOPED_TRACE(call.name);
+        BoxRecorder boxes;
+        call.run(hostFolderBytes());
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(dmDB, nullptr);
+        EXPECT_TRUE(lockIsFree());
+        EXPECT_EQ(QCoreApplication::instance(), application);  // the host's application is reused
+    }
+}
+
+TEST_F(EntryFrameTest, HeldLockRefusesEveryCallAndStaysHeld)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
+    for (const WorkingCall& call : workingCalls) {
+        SCOPED_TRACE(call.name);
+        platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
+        ASSERT_TRUE(running.tryLock());
+        {
+            BoxRecorder boxes;
+            call.run(hostFolderBytes());
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            expectSingleInstanceBox(boxes.boxes()[0]);
+        }
+        EXPECT_TRUE(running.isLocked());
+        EXPECT_FALSE(lockIsFree());
+        EXPECT_EQ(dmDB, nullptr);
+        EXPECT_FALSE(QFileInfo::exists(hostFolder() + QStringLiteral("Last_Service_xml.xml")));
+
+        running.unlock();
+        BoxRecorder boxes;
+        call.run(hostFolderBytes());
+        EXPECT_TRUE(boxes.boxes().empty());
+    }
+}
+
+TEST_F(EntryFrameTest, DatabaseMissingShowsItsBoxAfterTheSingleInstanceBox)
+{
+    resetDataFolder(TempDataFolder::Files::None);
+    for (const bool lockHeld : {false, true}) {
+        for (const WorkingCall& call : workingCalls) {
+            SCOPED_TRACE(std::string(call.name) + (lockHeld ? ", lock held" : ""));
+            platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
+            if (lockHeld) {
+                ASSERT_TRUE(running.tryLock());
+            }
+            BoxRecorder boxes;
+            call.run(hostFolderBytes());
+            ASSERT_EQ(boxes.boxes().size(), lockHeld ? 2u : 1u);
+            if (lockHeld)
+                expectSingleInstanceBox(boxes.boxes()[0]);
+            expectDatabaseMissingBox(boxes.boxes().back());
+            EXPECT_EQ(dmDB, nullptr);
+            running.unlock();
+            EXPECT_TRUE(lockIsFree());
+        }
+    }
+}
+
+TEST_F(EntryFrameTest, UnusableHostFolder)
+{
+    const QByteArray missing = "/no/such/parvex/host";
+    // The job calls give up before anything else, without a box.
+    for (const WorkingCall& call : {workingCalls[1], workingCalls[2]}) {
+        SCOPED_TRACE(call.name);
+        BoxRecorder boxes;
+        call.run(missing);
+        call.run(QByteArray());
+        EXPECT_TRUE(boxes.boxes().empty());
+    }
+    // The modal run still checks its environment: here the database is missing, so it says so,
+    // and it opens nothing without a folder.
+    resetDataFolder(TempDataFolder::Files::None);
+    BoxRecorder boxes;
+    RunParvexModal(nullptr, 0, nullptr, 0);
+    RunParvexModal(nullptr, 0, missing.constData(), -1);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    expectDatabaseMissingBox(boxes.boxes()[0]);
+    expectDatabaseMissingBox(boxes.boxes()[1]);
+    EXPECT_TRUE(lockIsFree());
+}
+
+TEST_F(EntryFrameTest, HostFolderWithoutSqliteClientGivesOneErrorBox)
+{
+    const QByteArray bareFolder = hostFolderWithoutSqlite().toLocal8Bit();
+    for (const WorkingCall& call : workingCalls) {
+        SCOPED_TRACE(call.name);
+        BoxRecorder boxes;
+        call.run(bareFolder);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const MessageBoxRequest& box = boxes.boxes()[0];
+        EXPECT_EQ(box.kind, MsgKind::Error);
+        EXPECT_EQ(box.buttons, platform::MsgButtons(platform::Ok));
+        EXPECT_EQ(box.text, QLatin1String(call.name) + QStringLiteral(":\rELibraryError\rNone of the dynamic libraries can be found: ")
+                                + hostFolderWithoutSqlite() + QStringLiteral("libsqlite3.so.0"));
+        EXPECT_EQ(dmDB, nullptr);
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
+// A call made while another call of this process runs (here from the box of the running call,
+// which holds the lock while the box is up) is refused, so is one from another process, and the
+// running call keeps its lock; once it has ended, the next call works.
+TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
+{
+    const QByteArray folder = hostFolderBytes();
+    resetDataFolder(TempDataFolder::Files::None);
+    std::vector<MessageBoxRequest> nestedBoxes;
+    HostRun otherProcess;
+    bool lockHeldAfterNested = false;
+    int depth = 0;
+    platform::setMessageBoxHandler([&](const MessageBoxRequest& box) {
+        if (depth > 0) {
+            nestedBoxes.push_back(box);
+            return int(platform::mrOk);
+        }
+        ++depth;
+        char* out = nullptr;
+        int32_t len = 0;
+        GetServiceXML(folder.constData(), int32_t(folder.size()), &out, &len);
+        lockHeldAfterNested = !lockIsFree();
+        otherProcess = runHost({QStringLiteral("service"), QString::fromLocal8Bit(folder), QStringLiteral("-"),
+                                hostFolder() + QStringLiteral("out.xml")});
+        --depth;
+        return int(platform::mrOk);
+    });
+    PrintXML(nullptr, 0, folder.constData(), int32_t(folder.size()));
+    platform::setMessageBoxHandler({});
+
+    ASSERT_GE(nestedBoxes.size(), 1u);
+    expectSingleInstanceBox(nestedBoxes[0]);
+    EXPECT_TRUE(lockHeldAfterNested);
+    EXPECT_EQ(otherProcess.exitCode, 0);
+    EXPECT_EQ(otherProcess.out, "OutLen=0 OutXml=untouched\n");
+    EXPECT_TRUE(otherProcess.err.contains("Information: " + ResStr(SSingleInstanceOnly).toUtf8()));
+
+    resetDataFolder(TempDataFolder::Files::Supplied);
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const HostRun next = runHost({QStringLiteral("service"), QString::fromLocal8Bit(folder), QStringLiteral("-"),
+                                  hostFolder() + QStringLiteral("out.xml")});
+    EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+}
+
+TEST_F(EntryFrameTest, BoxesSpeakTheLanguageChosenForTheHostProgram)
+{
+    TdmDB().SetLanguage(3);  // German
+    platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
+    ASSERT_TRUE(running.tryLock());
+    BoxRecorder boxes;
+    PrintXML(nullptr, 0, hostFolderBytes().constData(), int32_t(hostFolderBytes().size()));
+    const QString german = ResStr(SSingleInstanceOnly);
+    LoadLanguage(QStringLiteral("DLL"));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(german + QStringLiteral("\r\r")));
+    EXPECT_NE(german, ResStr(SSingleInstanceOnly));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// libParvex.so as a foreign host sees it: a program written in C loads it by path, without a
+// display, and calls its exports in a process of its own.
+#include "LibraryFixture.h"
+
+#include "library/CheckEnvironment.h"
+
+#include "platform/InstanceLock.h"
+#include "store/uResourceStrings.h"
+
+#include <QFile>
+
+namespace {
+
+// The lines that boxes wrote to standard error, as "Kind: text".
+QList<QByteArray> boxLines(const QByteArray& err)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : err.split('\n'))
+        for (const char* kind : {"Error: ", "Information: ", "Warning: ", "Confirmation: "})
+            if (line.startsWith(kind))
+                lines.append(line);
+    return lines;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class HostProgramTest : public LibraryFixture {
+protected:
+    // The boxes in the program's own English texts, which the tests compare with.
+    HostProgramTest() { setLanguageOf(hostProgram(), QStringLiteral("DLL")); }
+
+    QString outFile() const { return hostFolder() + QStringLiteral("buffer.bin"); }
+    // The host folder as a host passes it, here without the trailing separator.
+    QString folderArgument() const { return hostFolder().chopped(1); }
+    HostRun service() const
+    {
+        return runHost({QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()});
+    }
+};
+
+TEST_F(HostProgramTest, ReadsTheServiceLevelsAndFreesTheBuffer)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "B", "y"}, {QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
+    const HostRun run = service();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+    EXPECT_EQ(fileBytes(outFile()), twoRowServiceText() + '\0');  // with the zero byte after it
+    EXPECT_EQ(fileBytes(hostFolder() + QStringLiteral("Last_Service_xml.xml")), twoRowServiceText());
+    EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
+}
+
+TEST_F(HostProgramTest, SecondInstanceIsRefusedUntilTheFirstEnds)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    platform::InstanceLock first(QString::fromLatin1(SingleInstanceLockName));
+    ASSERT_TRUE(first.tryLock());
+    ASSERT_TRUE(first.isSystemWide());
+    const HostRun refused = service();
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(refused.out, "OutLen=0 OutXml=untouched\n");
+    const QList<QByteArray> boxes = boxLines(refused.err);
+    ASSERT_EQ(boxes.size(), 1) << refused.err.toStdString();
+    EXPECT_EQ(boxes[0], "Information: " + (ResStr(SSingleInstanceOnly) + QStringLiteral(" ") + ResStr(SSingleInstanceDetail)).toUtf8());
+    EXPECT_TRUE(first.isLocked());
+
+    first.unlock();
+    const HostRun next = service();
+    EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+}
+
+TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
+    const QString folder = folderArgument();
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QByteArray out;
+    };
+    const Case cases[] = {
+        {"service, null folder with a length", {"service", "NULL", "9", outFile()}, "OutLen=-7 OutXml=untouched\n"},
+        {"service, negative length", {"service", folder, "-1", outFile()}, "OutLen=-7 OutXml=untouched\n"},
+        {"service, length 0", {"service", folder, "0", outFile()}, "OutLen=-7 OutXml=untouched\n"},
+        {"service, missing folder", {"service", "/no/such/parvex/host", "-", outFile()}, "OutLen=0 OutXml=untouched\n"},
+        {"print, null folder with a length", {"print", "NULL", "9"}, ""},
+        {"print, negative length", {"print", folder, "-3"}, ""},
+        {"print, missing folder", {"print", "/no/such/parvex/host", "-"}, ""},
+        {"modal, null folder with a length", {"modal", "NULL", "9"}, ""},
+        {"modal, missing folder", {"modal", "/no/such/parvex/host", "-"}, ""},
+        {"free, length 0", {"free", "0"}, "FreeStrMem returned\n"},
+        {"free, negative length", {"free", "-1"}, "FreeStrMem returned\n"},
+        {"free, memory never handed out", {"free", "5"}, "FreeStrMem returned\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST_F(HostProgramTest, OnlyTheGivenLengthOfTheFolderCounts)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const QString folder = folderArgument();
+    const HostRun run = runHost({QStringLiteral("service"), folder + QStringLiteral("-and-more"),
+                                 QString::number(folder.toLocal8Bit().size()), outFile()});
+    EXPECT_EQ(run.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+}
+
+TEST_F(HostProgramTest, FailuresAreToldOnStandardErrorAndTheCallReturns)
+{
+    // The database is missing: the environment check's box.
+    resetDataFolder(TempDataFolder::Files::None);
+    const HostRun missing = runHost({QStringLiteral("print"), folderArgument(), QStringLiteral("-")});
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(boxLines(missing.err), QList<QByteArray>{"Error: " + ResStr(SLabelDatabaseMissing).toUtf8()});
+
+    // No SQLite client in the host folder: the call's own error box, and the lock is free again.
+    resetDataFolder(TempDataFolder::Files::Supplied);
+    const HostRun noClient = runHost({QStringLiteral("print"), hostFolderWithoutSqlite(), QStringLiteral("-")});
+    EXPECT_EQ(noClient.exitCode, 0);
+    const QList<QByteArray> boxes = boxLines(noClient.err);
+    ASSERT_EQ(boxes.size(), 1) << noClient.err.toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("Error: PrintXML: ELibraryError None of the dynamic libraries can be found"));
+    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
+    EXPECT_TRUE(probe.tryLock());
+}
+
+TEST_F(HostProgramTest, EachHostProgramHasItsOwnLanguage)
+{
+    resetDataFolder(TempDataFolder::Files::None);  // so that a box shows
+    struct Case {
+        const char* name;
+        QString program;  // whose choice is stored
+        const char* code;
+        const char* systemLanguage;
+        const char* boxStart;
+    };
+    const Case cases[] = {
+        {"English for this host", hostProgram(), "DLL", "de_DE.UTF-8", "Error: The database containing the labels"},
+        {"German for this host", hostProgram(), "DEU", "C.UTF-8", "Error: Die Datenbank"},
+        {"without a choice the system's language: English", QString(), "", "C.UTF-8", "Error: The database containing the labels"},
+        {"without a choice the system's language: Hungarian", QString(), "", "hu_HU.UTF-8", "Error: A címkéket"},
+        {"the choice of another program does not count", QStringLiteral("/usr/bin/other-host"), "DEU", "C.UTF-8", "Error: The database containing the labels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLanguageOf(hostProgram(), QString());
+        if (!c.program.isEmpty())
+            setLanguageOf(c.program, QLatin1String(c.code));
+        const HostRun run = runHost({QStringLiteral("print"), folderArgument(), QStringLiteral("-")}, QLatin1String(c.systemLanguage));
+        const QList<QByteArray> boxes = boxLines(run.err);
+        ASSERT_EQ(boxes.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(c.boxStart)) << boxes[0].toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The service-level list through GetServiceXML and FreeStrMem, called in this process.
+#include "LibraryFixture.h"
+
+#include "library/CheckEnvironment.h"
+#include "library/Parvex.h"
+#include "library/StrMem.h"
+
+#include "platform/InstanceLock.h"
+#include "support/Recorders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// What one GetServiceXML call gave back; the buffer is copied and freed.
+struct ServiceAnswer {
+    int32_t outLen = 0;
+    bool outXmlTouched = false;
+    QByteArray text;
+    bool zeroAfterText = false;
+};
+
+constexpr int32_t UntouchedLen = -7;
+
+ServiceAnswer getServiceXml(const char* folder, int32_t folderLen)
+{
+    char sentinel = 0;
+    char* outXml = &sentinel;
+    ServiceAnswer answer;
+    answer.outLen = UntouchedLen;
+    GetServiceXML(folder, folderLen, &outXml, &answer.outLen);
+    answer.outXmlTouched = outXml != &sentinel;
+    if (answer.outXmlTouched && answer.outLen > 0) {
+        answer.text = QByteArray(outXml, answer.outLen);
+        answer.zeroAfterText = outXml[answer.outLen] == '\0';
+    }
+    FreeStrMem(outXml, answer.outLen);
+    return answer;
+}
+
+ServiceAnswer getServiceXml(const QByteArray& folder)
+{
+    return getServiceXml(folder.constData(), int32_t(folder.size()));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class ServiceXmlTest : public LibraryFixture {
+protected:
+    QString sideFile() const { return hostFolder() + QStringLiteral("Last_Service_xml.xml"); }
+};
+
+struct ListCase {
+    const char* name;
+    std::vector<LibraryFixture::OptionRow> rows;
+    QByteArray items;  // between the opening and the closing tag's lines
+};
+
+const QByteArray Head = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\r\n<SERVICE_LEVEL>\r\n";
+const QByteArray Tail = "\r\n</SERVICE_LEVEL>";
+const QString List = QStringLiteral("DORVIK_OPTINFO");
+
+const std::vector<ListCase> listCases = {
+    {"two rows, stored out of order", {{List, "B", "y"}, {List, "A", "x"}},
+     "<SERVICE>A x</SERVICE>\r\n<SERVICE>B y</SERVICE>"},
+    {"empty second part keeps the blank", {{List, "A", ""}}, "<SERVICE>A </SERVICE>"},
+    {"reserved characters go in unchanged", {{List, "R&D", "<1h>"}}, "<SERVICE>R&D <1h></SERVICE>"},
+    {"equal first parts sort by the second", {{List, "A", "z"}, {List, "A", "y"}},
+     "<SERVICE>A y</SERVICE>\r\n<SERVICE>A z</SERVICE>"},
+    {"list type in any case, other lists left out",
+     {{"dorvik_optinfo", "L", "low"}, {"OTHER", "O", "other"}, {"Dorvik_OptInfo", "M", "mixed"}},
+     "<SERVICE>L low</SERVICE>\r\n<SERVICE>M mixed</SERVICE>"},
+    {"values pass as the database holds them", {{List, QString::fromUtf8("Árú"), QString::fromUtf8("ő")}},
+     QByteArray("<SERVICE>") + QString::fromUtf8("Árú ő").toUtf8() + "</SERVICE>"},
+};
+
+TEST_F(ServiceXmlTest, HandsOutTheListAndItsSideFile)
+{
+    for (const ListCase& c : listCases) {
+        SCOPED_TRACE(c.name);
+        setServiceLevels(c.rows);
+        BoxRecorder boxes;
+        const ServiceAnswer answer = getServiceXml(hostFolderBytes());
+        const QByteArray expected = Head + c.items + Tail;
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(answer.text, expected);
+        EXPECT_EQ(answer.outLen, expected.size());
+        EXPECT_TRUE(answer.zeroAfterText);
+        EXPECT_EQ(fileBytes(sideFile()), expected);
+    }
+}
+
+TEST_F(ServiceXmlTest, FolderWithoutTrailingSeparatorWorks)
+{
+    setServiceLevels({{List, "A", "x"}, {List, "B", "y"}});
+    const ServiceAnswer answer = getServiceXml(hostFolderBytes().chopped(1));
+    EXPECT_EQ(answer.text, twoRowServiceText());
+    EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+}
+
+TEST_F(ServiceXmlTest, EmptyListGivesNoTextAndAnEmptySideFile)
+{
+    setServiceLevels({{"OTHER", "O", "other"}});
+    QFile old(sideFile());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("text of an earlier call");
+    old.close();
+    BoxRecorder boxes;
+    const ServiceAnswer answer = getServiceXml(hostFolderBytes());
+    EXPECT_EQ(answer.outLen, 0);
+    EXPECT_FALSE(answer.outXmlTouched);
+    EXPECT_TRUE(QFileInfo(sideFile()).isFile());
+    EXPECT_EQ(fileBytes(sideFile()), QByteArray());
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(ServiceXmlTest, ForwarderModeDecidesWhetherThereIsAnyText)
+{
+    struct ModeCase {
+        const char* name;
+        Value stored;  // null: the key is not stored at all
+        bool on;
+    };
+    const ModeCase modes[] = {
+        {"absent", Value(), false}, {"empty text", Value(QString()), false}, {"0", Value(0), false},
+        {"1", Value(1), true}, {"text True", Value(QStringLiteral("True")), true},
+    };
+    for (const ModeCase& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        QFile::remove(sideFile());
+        setServiceLevels({{List, "A", "x"}, {List, "B", "y"}}, mode.stored);
+        if (mode.stored.isNull())
+            withDatabase([](TdmDB& db) { db.ExecSQL(QStringLiteral("delete from config where cMegNev='DORVIKMOD'"), {}); });
+        BoxRecorder boxes;
+        const ServiceAnswer answer = getServiceXml(hostFolderBytes());
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(answer.text, mode.on ? twoRowServiceText() : QByteArray());
+        EXPECT_EQ(answer.outLen, mode.on ? twoRowServiceText().size() : 0);
+        EXPECT_EQ(answer.outXmlTouched, mode.on);
+        EXPECT_EQ(QFileInfo::exists(sideFile()), mode.on);
+    }
+}
+
+TEST_F(ServiceXmlTest, UnusableFolderArgumentsGiveNoTextAndNoBox)
+{
+    setServiceLevels({{List, "A", "x"}});
+    const QByteArray folder = hostFolderBytes();
+    struct ArgCase {
+        const char* name;
+        const char* folder;
+        int32_t length;
+        int32_t outLen;  // what the caller's length holds afterwards
+    };
+    const ArgCase cases[] = {
+        {"length 0", folder.constData(), 0, UntouchedLen},
+        {"negative length", folder.constData(), -5, UntouchedLen},
+        {"null pointer with a length", nullptr, 12, UntouchedLen},
+        {"folder that does not exist", "/no/such/parvex/folder/", 23, 0},
+        {"zero byte inside the folder", "/tmp\0/x", 7, 0},
+    };
+    for (const ArgCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxRecorder boxes;
+        const ServiceAnswer answer = getServiceXml(c.folder, c.length);
+        EXPECT_EQ(answer.outLen, c.outLen);
+        EXPECT_FALSE(answer.outXmlTouched);
+        EXPECT_TRUE(boxes.boxes().empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(sideFile()));
+}
+
+TEST_F(ServiceXmlTest, MissingAnswerVariablesAreNeverWrittenThrough)
+{
+    setServiceLevels({{List, "A", "x"}});
+    const QByteArray folder = hostFolderBytes();
+    char* outXml = nullptr;
+    int32_t outLen = UntouchedLen;
+    GetServiceXML(folder.constData(), int32_t(folder.size()), nullptr, &outLen);
+    GetServiceXML(folder.constData(), int32_t(folder.size()), &outXml, nullptr);
+    EXPECT_EQ(outLen, UntouchedLen);
+    EXPECT_EQ(outXml, nullptr);
+}
+
+TEST_F(ServiceXmlTest, SideFileFailureStillHandsOutTheBuffer)
+{
+    setServiceLevels({{List, "A", "x"}, {List, "B", "y"}});
+    ASSERT_TRUE(QDir().mkpath(sideFile()));  // a folder where the file should go
+    BoxRecorder boxes;
+    const ServiceAnswer answer = getServiceXml(hostFolderBytes());
+    EXPECT_EQ(answer.text, twoRowServiceText());
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("GetServiceXML:\rEFileError\rI/O error")))
+        << boxes.boxes()[0].text.toStdString();
+    platform::InstanceLock lock(QString::fromLatin1(SingleInstanceLockName));
+    EXPECT_TRUE(lock.tryLock());
+}
+
+TEST_F(ServiceXmlTest, DatabaseErrorIsShownAndGivesNoText)
+{
+    setServiceLevels({{List, "A", "x"}});
+    withDatabase([](TdmDB& db) { db.ExecSQL(QStringLiteral("drop table ComboLists"), {}); });
+    BoxRecorder boxes;
+    const ServiceAnswer answer = getServiceXml(hostFolderBytes());
+    EXPECT_EQ(answer.outLen, 0);
+    EXPECT_FALSE(answer.outXmlTouched);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("GetServiceXML:\r")));
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("ComboLists")));
+    EXPECT_EQ(dmDB, nullptr);
+}
+
+TEST_F(ServiceXmlTest, FreeStrMemFreesOnlyWithAPositiveLength)
+{
+    setServiceLevels({{List, "A", "x"}});
+    const QByteArray folder = hostFolderBytes();
+    char* outXml = nullptr;
+    int32_t outLen = 0;
+    GetServiceXML(folder.constData(), int32_t(folder.size()), &outXml, &outLen);
+    ASSERT_GT(outLen, 0);
+    FreeStrMem(outXml, 0);
+    FreeStrMem(outXml, -1);
+    // Still handed out: freeing it now succeeds, and only once.
+    EXPECT_TRUE(releaseStrMem(outXml));
+    EXPECT_FALSE(releaseStrMem(outXml));
+
+    char* again = nullptr;
+    GetServiceXML(folder.constData(), int32_t(folder.size()), &again, &outLen);
+    ASSERT_GT(outLen, 0);
+    FreeStrMem(again, 1);  // the length plays no part beyond being positive
+    EXPECT_FALSE(releaseStrMem(again));
+    char own[4] = "abc";
+    FreeStrMem(own, 3);  // never handed out: left alone
+    EXPECT_STREQ(own, "abc");
+}
+
+} // namespace

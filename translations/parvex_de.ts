@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigung</translation>
+    </message>
+</context>
+<context>
+    <name>uResourceStrings</name>
+    <message>
+        <source>Already exists this prefix!</source>
+        <comment>64816</comment>
+        <translation>Dieses Präfix ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected record?</source>
+        <comment>64817</comment>
+        <translation>Möchten Sie den ausgewählten Datensatz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>New city code</source>
+        <comment>64818</comment>
+        <translation>Neuer Städtecode</translation>
+    </message>
+    <message>
+        <source>Edit city code</source>
+        <comment>64819</comment>
+        <translation>Städtecode bearbeiten</translation>
+    </message>
+    <message>
+        <source>City code:</source>
+        <comment>64820</comment>
+        <translation>Städtecode:</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <comment>64821</comment>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>Airline:</source>
+        <comment>64822</comment>
+        <translation>Fluggesellschaft:</translation>
+    </message>
+    <message>
+        <source>City code:</source>
+        <comment>64823</comment>
+        <translation>Städtecode:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <comment>64824</comment>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Airline</source>
+        <comment>64825</comment>
+        <translation>Fluggesellschaft</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>64826</comment>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <comment>64832</comment>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Dst:</source>
+        <comment>64833</comment>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Total No.:</source>
+        <comment>64834</comment>
+        <translation>Stück ges.:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>64835</comment>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Parvex</source>
+        <comment>64836</comment>
+        <translation>Parvex</translation>
+    </message>
+    <message>
+        <source>Starting up...</source>
+        <comment>64838</comment>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Cannot connect to database. %s file is missing.</source>
+        <comment>64841</comment>
+        <translation>Keine Verbindung zur Datenbank möglich. Die Datei %s fehlt.</translation>
+    </message>
+    <message>
+        <source>Unassigned Query in TfrmQrParent class.</source>
+        <comment>64842</comment>
+        <translation>Der Klasse TfrmQrParent ist keine Abfrage zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Please select a printer.</source>
+        <comment>64843</comment>
+        <translation>Bitte wählen Sie einen Drucker aus.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <comment>64844</comment>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Do you wish use text optional information?</source>
+        <comment>64845</comment>
+        <translation>Möchten Sie optionale Textinformationen verwenden?</translation>
+    </message>
+    <message>
+        <source>Language changed please restart application.</source>
+        <comment>64846</comment>
+        <translation>Die Sprache wurde geändert. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
+    <message>
+        <source>Prefix must 3 char length!</source>
+        <comment>64847</comment>
+        <translation>Das Präfix muss 3 Zeichen lang sein!</translation>
+    </message>
+    <message>
+        <source>You have not entered data to the labels or deleted all the labels.</source>
+        <comment>64848</comment>
+        <translation>Sie haben keine Daten für die Etiketten eingegeben oder alle Etiketten gelöscht.</translation>
+    </message>
+    <message>
+        <source>You have changed the number of labels per page.All label data will be lost. Do you want to continue?</source>
+        <comment>64849</comment>
+        <translation>Sie haben die Anzahl der Etiketten pro Seite geändert. Alle Etikettendaten gehen verloren. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>If you change the number of labels on one page the software will restart and delete all the labels.</source>
+        <comment>64850</comment>
+        <translation>Wenn Sie die Anzahl der Etiketten pro Seite ändern, wird die Software neu gestartet und alle Etiketten werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>The database containing the labels is missing or damaged. The application can not start. To get help please contact to Orvane.</source>
+        <comment>64851</comment>
+        <translation>Die Datenbank mit den Etiketten fehlt oder ist beschädigt. Die Anwendung kann nicht gestartet werden. Bitte wenden Sie sich an Orvane, um Hilfe zu erhalten.</translation>
+    </message>
+    <message>
+        <source>City or airport code does not exists.</source>
+        <comment>64855</comment>
+        <translation>Der Städte- oder Flughafencode ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Enter Air Waybill Number.</source>
+        <comment>64856</comment>
+        <translation>Geben Sie die Luftfrachtbriefnummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter IATA city code of Destination.</source>
+        <comment>64857</comment>
+        <translation>Geben Sie den IATA-Städtecode des Bestimmungsorts ein.</translation>
+    </message>
+    <message>
+        <source>Enter Total Number of Pieces.</source>
+        <comment>64858</comment>
+        <translation>Geben Sie die Gesamtstückzahl ein.</translation>
+    </message>
+    <message>
+        <source>Enter IATA city code of First Tr. Point.</source>
+        <comment>64859</comment>
+        <translation>Geben Sie den IATA-Städtecode des ersten Umladeorts ein.</translation>
+    </message>
+    <message>
+        <source>Enter House Air Waybill Number.</source>
+        <comment>64860</comment>
+        <translation>Geben Sie die Hausluftfrachtbriefnummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter Total Number of HAWB Pieces.</source>
+        <comment>64861</comment>
+        <translation>Geben Sie die Gesamtstückzahl des Hausluftfrachtbriefs ein.</translation>
+    </message>
+    <message>
+        <source>Enter number of labels to print.</source>
+        <comment>64862</comment>
+        <translation>Geben Sie die Anzahl der zu druckenden Etiketten ein.</translation>
+    </message>
+    <message>
+        <source>Enter seq.num. of first label.</source>
+        <comment>64863</comment>
+        <translation>Geben Sie die laufende Nummer des ersten Etiketts ein.</translation>
+    </message>
+    <message>
+        <source>Orvane Parvex application can only be run only in one instance.</source>
+        <comment>64877</comment>
+        <translation>Die Anwendung Orvane Parvex kann nur in einer Instanz ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>The Parvex program is allowed to run only one instance in Windows. To restart the program, exit the running instance first.</source>
+        <comment>64878</comment>
+        <translation>Das Programm Parvex darf nur in einer Instanz laufen. Um das Programm neu zu starten, beenden Sie zuerst die laufende Instanz.</translation>
+    </message>
+    <message>
+        <source>There is no label to print.</source>
+        <comment>64879</comment>
+        <translation>Es sind keine Etiketten zum Drucken vorhanden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>All</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Megerősítés</translation>
+    </message>
+</context>
+<context>
+    <name>uResourceStrings</name>
+    <message>
+        <source>Already exists this prefix!</source>
+        <comment>64816</comment>
+        <translation>Ez az előtag már létezik!</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected record?</source>
+        <comment>64817</comment>
+        <translation>Biztosan törli a kijelölt tételt?</translation>
+    </message>
+    <message>
+        <source>New city code</source>
+        <comment>64818</comment>
+        <translation>Új városkód</translation>
+    </message>
+    <message>
+        <source>Edit city code</source>
+        <comment>64819</comment>
+        <translation>Városkód szerkesztése</translation>
+    </message>
+    <message>
+        <source>City code:</source>
+        <comment>64820</comment>
+        <translation>Városkód:</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <comment>64821</comment>
+        <translation>Előtag:</translation>
+    </message>
+    <message>
+        <source>Airline:</source>
+        <comment>64822</comment>
+        <translation>Légitársaság:</translation>
+    </message>
+    <message>
+        <source>City code:</source>
+        <comment>64823</comment>
+        <translation>Városkód:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <comment>64824</comment>
+        <translation>Előtag</translation>
+    </message>
+    <message>
+        <source>Airline</source>
+        <comment>64825</comment>
+        <translation>Légitársaság</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>64826</comment>
+        <translation>Város</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <comment>64832</comment>
+        <translation>Üres</translation>
+    </message>
+    <message>
+        <source>Dst:</source>
+        <comment>64833</comment>
+        <translation>Cél:</translation>
+    </message>
+    <message>
+        <source>Total No.:</source>
+        <comment>64834</comment>
+        <translation>Össz. db:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>64835</comment>
+        <translation>Verzió:</translation>
+    </message>
+    <message>
+        <source>Parvex</source>
+        <comment>64836</comment>
+        <translation>Parvex</translation>
+    </message>
+    <message>
+        <source>Starting up...</source>
+        <comment>64838</comment>
+        <translation>Indítás...</translation>
+    </message>
+    <message>
+        <source>Cannot connect to database. %s file is missing.</source>
+        <comment>64841</comment>
+        <translation>Nem sikerült kapcsolódni az adatbázishoz. A(z) %s fájl hiányzik.</translation>
+    </message>
+    <message>
+        <source>Unassigned Query in TfrmQrParent class.</source>
+        <comment>64842</comment>
+        <translation>A TfrmQrParent osztályban nincs lekérdezés hozzárendelve.</translation>
+    </message>
+    <message>
+        <source>Please select a printer.</source>
+        <comment>64843</comment>
+        <translation>Kérjük, válasszon nyomtatót.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <comment>64844</comment>
+        <translation>db</translation>
+    </message>
+    <message>
+        <source>Do you wish use text optional information?</source>
+        <comment>64845</comment>
+        <translation>Szeretne szöveges kiegészítő információt használni?</translation>
+    </message>
+    <message>
+        <source>Language changed please restart application.</source>
+        <comment>64846</comment>
+        <translation>A nyelv megváltozott, kérjük, indítsa újra az alkalmazást.</translation>
+    </message>
+    <message>
+        <source>Prefix must 3 char length!</source>
+        <comment>64847</comment>
+        <translation>Az előtagnak 3 karakter hosszúnak kell lennie!</translation>
+    </message>
+    <message>
+        <source>You have not entered data to the labels or deleted all the labels.</source>
+        <comment>64848</comment>
+        <translation>Nem adott meg adatot a címkékhez, vagy az összes címkét törölte.</translation>
+    </message>
+    <message>
+        <source>You have changed the number of labels per page.All label data will be lost. Do you want to continue?</source>
+        <comment>64849</comment>
+        <translation>Megváltoztatta az oldalankénti címkék számát. Minden címkeadat elvész. Folytatja?</translation>
+    </message>
+    <message>
+        <source>If you change the number of labels on one page the software will restart and delete all the labels.</source>
+        <comment>64850</comment>
+        <translation>Ha megváltoztatja az egy oldalon lévő címkék számát, a program újraindul, és minden címkét töröl.</translation>
+    </message>
+    <message>
+        <source>The database containing the labels is missing or damaged. The application can not start. To get help please contact to Orvane.</source>
+        <comment>64851</comment>
+        <translation>A címkéket tartalmazó adatbázis hiányzik vagy sérült. Az alkalmazás nem indítható el. Segítségért forduljon az Orvane ügyfélszolgálatához.</translation>
+    </message>
+    <message>
+        <source>City or airport code does not exists.</source>
+        <comment>64855</comment>
+        <translation>A város- vagy repülőtérkód nem létezik.</translation>
+    </message>
+    <message>
+        <source>Enter Air Waybill Number.</source>
+        <comment>64856</comment>
+        <translation>Adja meg a légifuvarlevél számát.</translation>
+    </message>
+    <message>
+        <source>Enter IATA city code of Destination.</source>
+        <comment>64857</comment>
+        <translation>Adja meg a rendeltetési hely IATA-városkódját.</translation>
+    </message>
+    <message>
+        <source>Enter Total Number of Pieces.</source>
+        <comment>64858</comment>
+        <translation>Adja meg az összes darabszámot.</translation>
+    </message>
+    <message>
+        <source>Enter IATA city code of First Tr. Point.</source>
+        <comment>64859</comment>
+        <translation>Adja meg az első átrakási hely IATA-városkódját.</translation>
+    </message>
+    <message>
+        <source>Enter House Air Waybill Number.</source>
+        <comment>64860</comment>
+        <translation>Adja meg a házi légifuvarlevél számát.</translation>
+    </message>
+    <message>
+        <source>Enter Total Number of HAWB Pieces.</source>
+        <comment>64861</comment>
+        <translation>Adja meg a házi légifuvarlevél összes darabszámát.</translation>
+    </message>
+    <message>
+        <source>Enter number of labels to print.</source>
+        <comment>64862</comment>
+        <translation>Adja meg a nyomtatandó címkék számát.</translation>
+    </message>
+    <message>
+        <source>Enter seq.num. of first label.</source>
+        <comment>64863</comment>
+        <translation>Adja meg az első címke sorszámát.</translation>
+    </message>
+    <message>
+        <source>Orvane Parvex application can only be run only in one instance.</source>
+        <comment>64877</comment>
+        <translation>Az Orvane Parvex alkalmazás csak egy példányban futtatható.</translation>
+    </message>
+    <message>
+        <source>The Parvex program is allowed to run only one instance in Windows. To restart the program, exit the running instance first.</source>
+        <comment>64878</comment>
+        <translation>A Parvex program egyszerre csak egy példányban futhat. A program újraindításához előbb lépjen ki a futó példányból.</translation>
+    </message>
+    <message>
+        <source>There is no label to print.</source>
+        <comment>64879</comment>
+        <translation>Nincs nyomtatható címke.</translation>
+    </message>
+</context>
+</TS>
