@@ -29,6 +29,8 @@ CREATE TABLE labels (
 -- "update labels set reorder=reorder+1 where reorder>=n", and SQLite checks a unique
 -- key row by row, so that shift would collide with the next slot half-way.
 CREATE INDEX labels_reorder ON labels (REORDER);
+-- Groups are deleted and counted by their id whenever the sheet changes.
+CREATE INDEX labels_labgroup ON labels (LabGroup);
 
 -- One row per label group of the sheet.
 CREATE TABLE groupdata (

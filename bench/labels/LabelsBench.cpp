@@ -1,0 +1,171 @@
+// Prints how long the label list operations take as the sheet grows. Expanding groups one after
+// the other, as an imported job does, must cost time in proportion to the labels written: ten
+// times the groups, about ten times the time.
+#include "store/udmDB.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QString HostDir = QStringLiteral(PARVEX_BENCH_HOST_DIR);
+constexpr int Repeats = 5;
+constexpr int LabelsPerGroup = 6;
+
+// The best of a few runs, in milliseconds; `prepare` runs untimed before each.
+double bestOf(const std::function<void()>& prepare, const std::function<double()>& timedRun)
+{
+    double best = 1e300;
+    for (int i = 0; i < Repeats; ++i) {
+        prepare();
+        best = std::min(best, timedRun());
+    }
+    return best;
+}
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Writes the first label of a group through the label query, as the job import does.
+void writeGroupSource(TdmDB& db, int slot, int group)
+{
+    db.qryLabels.append();
+    db.qryLabels.setField(QStringLiteral("REORDER"), Value(slot));
+    db.qryLabels.setField(QStringLiteral("LabGroup"), Value(group));
+    db.qryLabels.setField(QStringLiteral("AIRLINE"), Value("Airline"));
+    db.qryLabels.setField(QStringLiteral("AWB"), Value("123-45678901"));
+    db.qryLabels.setField(QStringLiteral("DESTINAT"), Value("BUD"));
+    db.qryLabels.setField(QStringLiteral("FTRANSPNT"), Value("VIE"));
+    db.qryLabels.setField(QStringLiteral("TOTALPCS"), Value(LabelsPerGroup));
+    db.qryLabels.setField(QStringLiteral("HAWB"), Value(""));
+    db.qryLabels.setField(QStringLiteral("HAWBPCS"), Value(0));
+    db.qryLabels.post();
+}
+
+void emptySheet(TdmDB& db)
+{
+    db.ClearLabels();
+    db.qryLabels.close();
+    db.qryLabels.open();
+}
+
+// Groups of six expanded one after the other into an empty sheet; only ExpandGroup is timed.
+// `perGroup` receives the time of each group of the best run.
+double expandGroupsIntoEmptySheet(TdmDB& db, int groups, std::vector<double>* perGroup = nullptr)
+{
+    double best = 1e300;
+    for (int i = 0; i < Repeats; ++i) {
+        emptySheet(db);
+        std::vector<double> times;
+        QElapsedTimer timer;
+        for (int g = 0; g < groups; ++g) {
+            const int slot = g * LabelsPerGroup + 1;
+            writeGroupSource(db, slot, g + 1);
+            timer.start();
+            db.ExpandGroup(slot, LabelsPerGroup - 1);
+            times.push_back(milliseconds(timer));
+        }
+        const double total = std::accumulate(times.begin(), times.end(), 0.0);
+        if (total < best) {
+            best = total;
+            if (perGroup)
+                *perGroup = times;
+        }
+    }
+    return best;
+}
+
+// One group of six expanded in the middle of a sheet of `slotCount` slots, over empty slots or labels.
+double expandOneGroupInSheet(TdmDB& db, int slotCount, bool labelsInTheWay)
+{
+    return bestOf([&] {
+        emptySheet(db);
+        db.AddEmptyLabels(slotCount);
+        if (labelsInTheWay)
+            db.ExecSQL(QStringLiteral("update labels set AWB='999-00000000', TOTALPCS=1 where REORDER>:r"), {Value(slotCount / 2)});
+        db.ExecSQL(QStringLiteral("update labels set AWB='123-45678901', LabGroup=1, TOTALPCS=6 where REORDER=:r"), {Value(slotCount / 2)});
+        db.qryLabels.refresh();
+    }, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        db.ExpandGroup(slotCount / 2, LabelsPerGroup - 1);
+        return milliseconds(timer);
+    });
+}
+
+double addEmptyLabels(TdmDB& db, int sheet, int added)
+{
+    return bestOf([&] { emptySheet(db); db.AddEmptyLabels(sheet); }, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        db.AddEmptyLabels(added);
+        return milliseconds(timer);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir common;
+    qputenv("PARVEX_COMMON_APPDATA", common.path().toLocal8Bit());
+    QDir().mkpath(common.path() + QStringLiteral("/Parvex"));
+    for (const char* name : {"fixdb", "userdb"}) {
+        const QString target = common.path() + QStringLiteral("/Parvex/") + QLatin1String(name);
+        if (!QFile::copy(HostDir + QLatin1String(name), target)) {
+            std::fprintf(stderr, "cannot copy %s from %s\n", name, qPrintable(HostDir));
+            return 1;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    TdmDB db;
+    dmDB = &db;
+    db.OpenDatabase(HostDir);
+
+    std::printf("ExpandGroup, groups of %d expanded one after the other into an empty sheet (best of %d):\n",
+                LabelsPerGroup, Repeats);
+    const double hundred = expandGroupsIntoEmptySheet(db, 100);
+    std::vector<double> perGroup;
+    const double thousand = expandGroupsIntoEmptySheet(db, 1000, &perGroup);
+    for (auto [groups, ms] : {std::pair{100, hundred}, std::pair{1000, thousand}})
+        std::printf("  %5d groups (%5d copies written): %8.2f ms  (%.1f us a copy)\n", groups, groups * (LabelsPerGroup - 1),
+                    ms, ms * 1000 / (groups * (LabelsPerGroup - 1)));
+    std::printf("  ratio 1000/100 groups: %.1f\n", thousand / hundred);
+    // Within the run of 1000: a group placed on a full sheet costs what one on an empty sheet does.
+    const double firstHundred = std::accumulate(perGroup.begin(), perGroup.begin() + 100, 0.0);
+    const double lastHundred = std::accumulate(perGroup.end() - 100, perGroup.end(), 0.0);
+    std::printf("  of those 1000: groups 1-100 %.2f ms, groups 901-1000 %.2f ms\n", firstHundred, lastHundred);
+
+    std::printf("ExpandGroup, one group of %d in the middle of a sheet:\n", LabelsPerGroup);
+    for (int slotCount : {600, 6000}) {
+        std::printf("  %5d slots, empty slots in the way:  %8.2f ms\n", slotCount, expandOneGroupInSheet(db, slotCount, false));
+        std::printf("  %5d slots, labels in the way:       %8.2f ms\n", slotCount, expandOneGroupInSheet(db, slotCount, true));
+    }
+
+    // What ExpandGroup pays once when it must read the sheet again (rows deleted or moved).
+    const double refresh = bestOf([&] { emptySheet(db); db.AddEmptyLabels(6000); }, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        db.qryLabels.refresh();
+        return milliseconds(timer);
+    });
+    std::printf("  for comparison, one refresh of the label query on 6000 slots: %.2f ms\n", refresh);
+
+    std::printf("AddEmptyLabels:\n");
+    for (auto [sheet, added] : {std::pair{0, 600}, std::pair{0, 6000}, std::pair{6000, 6}, std::pair{6000, 6000}})
+        std::printf("  %5d slots onto a sheet of %5d: %8.2f ms\n", added, sheet, addEmptyLabels(db, sheet, added));
+
+    dmDB = nullptr;
+    return 0;
+}
