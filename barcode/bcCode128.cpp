@@ -66,9 +66,11 @@ std::string EncodeCode128(RuleInput& in, TBarcodeType typ)
     case CodeSet::B: out += Code128StartB; sum = Code128StartValueB; break;
     case CodeSet::C: out += Code128StartC; sum = Code128StartValueC; break;
     }
+    // The sum is kept reduced modulo 103: a long text would otherwise overflow it and pick its
+    // check pattern from outside the table.
     auto append = [&](int value) {
         out.append(Code128Table[value].modules, 6);
-        sum += value * weight;
+        sum = (sum + value * (weight % 103)) % 103;
         ++weight;
     };
 

@@ -36,7 +36,7 @@ std::string encodeCode39Data(const char* data, qsizetype length, bool checksum)
             continue; // characters outside the table are skipped
         out += Code39Table[row].elements;
         out += '0';
-        sum += Code39Table[row].checkValue;
+        sum = (sum + Code39Table[row].checkValue) % 43; // kept reduced: no overflow on any length
     }
     if (checksum) {
         const int check = sum % 43;

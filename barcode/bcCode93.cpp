@@ -46,9 +46,10 @@ std::string encodeCode93Data(const char* data, qsizetype length, const QByteArra
     int sumK = 0;
     int weightC = 1;
     int weightK = 2;
+    // Both sums are kept reduced, so that a long text cannot overflow them.
     for (auto it = values.rbegin(); it != values.rend(); ++it) {
-        sumC += *it * weightC;
-        sumK += *it * weightK;
+        sumC = (sumC + *it * weightC) % 47;
+        sumK = (sumK + *it * weightK) % 47;
         weightC = weightC == 20 ? 1 : weightC + 1;
         weightK = weightK == 15 ? 1 : weightK + 1;
     }

@@ -15,7 +15,7 @@ int msiCheckDigit(const QByteArray& digits)
     bool oddPlace = true;
     for (qsizetype i = digits.size() - 1; i >= 0; --i, oddPlace = !oddPlace) {
         const int d = digits[i] - '0';
-        sum += oddPlace ? (2 * d) / 10 + (2 * d) % 10 : d;
+        sum = (sum + (oddPlace ? (2 * d) / 10 + (2 * d) % 10 : d)) % 10; // kept reduced: no overflow
     }
     return (10 - sum % 10) % 10;
 }

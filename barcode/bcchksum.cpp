@@ -11,7 +11,7 @@ char Modulo10Digit(const char* digits, qsizetype length)
         if (c < '0' || c > '9')
             throw platform::EConvertError(
                 QStringLiteral("'%1' is not a valid integer value").arg(QLatin1Char(c)));
-        sum += (c - '0') * weight;
+        sum = (sum + (c - '0') * weight) % 10; // kept reduced: no overflow on any length
         weight = 4 - weight;
     }
     return char('0' + (10 - sum % 10) % 10);

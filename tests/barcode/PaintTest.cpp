@@ -208,6 +208,7 @@ TEST(BarcodePaint, CaptionsAtTheirPlaces)
         QByteArray text;
         Across across;
         bool bottom;
+        double angle = 0; // the lines stay horizontal, placed by the unrotated symbol
     };
     const CaptionCase cases[] = {
         {stpTopLeft, "12", Across::Left, false},
@@ -216,9 +217,11 @@ TEST(BarcodePaint, CaptionsAtTheirPlaces)
         {stpBottomLeft, "12", Across::Left, true},
         {stpBottomRight, "12", Across::Right, true},
         {stpBottomCenter, "12", Across::Centre, true},
+        {stpBottomRight, "12", Across::Right, true, 90},
+        {stpTopCenter, "12", Across::Centre, false, 30},
     };
     for (const CaptionCase& c : cases) {
-        SCOPED_TRACE(int(c.position));
+        SCOPED_TRACE(std::to_string(int(c.position)) + " at " + std::to_string(c.angle));
         TAsBarcode barcode;
         barcode.SetTyp(bcCode128C);
         barcode.SetText(c.text);
@@ -228,6 +231,7 @@ TEST(BarcodePaint, CaptionsAtTheirPlaces)
         barcode.SetShowText(bcoBoth);
         barcode.SetShowTextFont(font);
         barcode.SetShowTextPosition(c.position);
+        barcode.SetAngle(c.angle);
         const int symbolWidth = barcode.Width();
         PaintRecorder device;
         QPainter painter(&device);

@@ -244,3 +244,34 @@ TEST(BarcodeSymbology, PublishedTableShapes)
         EXPECT_EQ(wide, 3) << s.character; // three of nine elements wide
     }
 }
+
+// Long texts: the weighted sums of the check characters grow with the square of the length
+// (Code 128) or with the length (Code 93) and must not overflow. Expected checks are worked out
+// here in 64 bits.
+TEST(BarcodeSymbology, LongTextsKeepTheirCheckCharacters)
+{
+    {
+        const int length = 7000; // 104 + 90·(1 + … + 7000) exceeds the 32-bit range
+        TAsBarcode barcode;
+        const std::string elements = encode(barcode, {bcCode128B, QByteArray(length, 'z')});
+        long long sum = 104;
+        for (long long weight = 1; weight <= length; ++weight)
+            sum += 90 * weight; // z is value 90 in set B
+        const std::string tail = elements.substr(elements.size() - 13);
+        EXPECT_EQ(tail, fromModules(std::string(Code128Table[sum % 103].modules) + "2331112"));
+    }
+    {
+        const int length = 6'000'000; // 42·(weights up to 20) per character exceeds 32 bits
+        TAsBarcode barcode;
+        const std::string elements = encode(barcode, {bcCode93, QByteArray(length, '%')});
+        long long sumC = 0, sumK = 0;
+        for (long long i = 0; i < length; ++i) { // weights from the last character
+            sumC += 42 * (i % 20 + 1);
+            sumK += 42 * ((i + 1) % 15 + 1);
+        }
+        const long long c = sumC % 47;
+        const long long k = (sumK + c) % 47;
+        const std::string tail = elements.substr(elements.size() - 19);
+        EXPECT_EQ(tail, fromModules(std::string(Code93Table[c].modules) + Code93Table[k].modules + "1111411"));
+    }
+}
