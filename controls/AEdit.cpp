@@ -131,8 +131,9 @@ void TCustomAEdit::setCharCase(TEditCharCase charCase)
 
 void TCustomAEdit::setMaxLength(int length)
 {
+    // Only typing is limited (keyPressEvent): QLineEdit's own limit would also cut a text that
+    // the program writes, so a value too long for the field would read back as another value.
     maxLength_ = qMax(0, length);
-    QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
 void TCustomAEdit::setOverWriteMode(bool on)

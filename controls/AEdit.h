@@ -58,7 +58,8 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
-    // 0 means no limit (QLineEdit's own maximum is then its default).
+    // 0 means no limit. It refuses typed and pasted characters only; a written text may be longer
+    // (and is then invalid).
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
     int MinLength() const { return minLength_; }

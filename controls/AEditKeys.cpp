@@ -102,6 +102,10 @@ void TCustomAEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (key.unicode() >= 32 && maxLength_ > 0 && text().size() - SelLength() >= maxLength_) {
+        event->accept();  // the field is full: refused without a beep, as the edit window does
+        return;
+    }
     if (key.isLetter() && charCase_ != ecNormal)
         key = charCase_ == ecUpperCase ? key.toUpper() : key.toLower();
     if (key == typed) {

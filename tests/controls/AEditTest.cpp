@@ -54,6 +54,7 @@ TEST(AEditIsValid, ClassEmptinessAndLengthBounds)
         {"shorter than MinLength", ctAll, true, 3, 0, "AB", false},
         {"exactly MinLength", ctOnlyAlpha, true, 3, 3, "ABC", true},
         {"MaxLength 0 is no upper bound", ctAll, true, 0, 0, QString(500, u'x'), true},
+        {"a written text longer than MaxLength stays whole and is invalid", ctAll, true, 0, 3, "ABCD", false},
         {"a character outside the class", ctOnlyNum, true, 0, 0, "12a", false},
         {"CR and LF do not make a text invalid", ctOnlyAlpha, true, 0, 0, "AB\r\nC", true},
         {"an accented letter is not a letter", ctOnlyAlpha, true, 0, 0, QString::fromUtf8("AÉ"), false},

@@ -136,6 +136,16 @@ TEST(ANumEditValues, WritersChangeTheTextOnlyForADifferentValue)
     edit.setValueInt(0);
     EXPECT_EQ(edit.text(), "") << "an empty text reads as 0 already";
 
+    // The length limit holds for typing only: a value too long for the field is shown whole,
+    // so that it reads back as itself and fails the range.
+    edit.setMaxLength(4);
+    edit.setMaxValue(9999);
+    edit.setValueInt(12345);
+    EXPECT_EQ(edit.ValueInt(), 12345);
+    EXPECT_FALSE(edit.IsValid());
+    edit.setMaxLength(0);
+    edit.setMaxValue(0);
+
     edit.setDecimalChar(QChar());  // padding falls back to the system separator
     edit.setText("1");
     edit.PadDecimals();
