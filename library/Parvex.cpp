@@ -65,9 +65,10 @@ void PrintXML([[maybe_unused]] const char* Xml, [[maybe_unused]] int32_t XmlLen,
 
 void GetServiceXML(const char* Folder, int32_t FolderLen, char** OutXml, int32_t* OutLen)
 {
-    // Without a folder, or without the two variables to answer in, there is nothing to do and
-    // nothing is touched.
-    if (FolderLen < 1 || !Folder || !OutXml || !OutLen)
+    // Without a folder length, or without the two variables to answer in, nothing is touched.
+    // Past that the length says 0 until a text is handed out; a null folder names no folder that
+    // exists, so it ends with 0 like any other missing folder.
+    if (FolderLen < 1 || !OutXml || !OutLen)
         return;
     *OutLen = 0;
     try {

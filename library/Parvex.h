@@ -21,7 +21,7 @@ PARVEX_API void PrintXML(const char* Xml, int32_t XmlLen, const char* Folder, in
 
 /* Writes the forwarder's service levels as XML: *OutXml receives a zero-terminated buffer of
  * *OutLen + 1 bytes, which the caller gives back with FreeStrMem. With no text *OutLen is 0 and
- * *OutXml keeps the caller's value. */
+ * *OutXml keeps the caller's value; with FolderLen below 1 neither variable is touched. */
 PARVEX_API void GetServiceXML(const char* Folder, int32_t FolderLen, char** OutXml, int32_t* OutLen);
 
 /* Frees a buffer from GetServiceXML when Len is 1 or more; does nothing otherwise. */

@@ -149,10 +149,19 @@ TEST_F(EntryFrameTest, HostFolderWithoutSqliteClientGivesOneErrorBox)
     const QByteArray bareFolder = hostFolderWithoutSqlite().toLocal8Bit();
     for (const WorkingCall& call : workingCalls) {
         SCOPED_TRACE(call.name);
-        BoxRecorder boxes;
+        // The box comes after the clean-up: the data module is gone and the lock free while it is up.
+        std::vector<MessageBoxRequest> boxes;
+        bool cleanedUpWhileShown = false;
+        platform::setMessageBoxHandler([&](const MessageBoxRequest& box) {
+            boxes.push_back(box);
+            cleanedUpWhileShown = dmDB == nullptr && lockIsFree();
+            return int(platform::mrOk);
+        });
         call.run(bareFolder);
-        ASSERT_EQ(boxes.boxes().size(), 1u);
-        const MessageBoxRequest& box = boxes.boxes()[0];
+        platform::setMessageBoxHandler({});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(cleanedUpWhileShown);
+        const MessageBoxRequest& box = boxes[0];
         EXPECT_EQ(box.kind, MsgKind::Error);
         EXPECT_EQ(box.buttons, platform::MsgButtons(platform::Ok));
         EXPECT_EQ(box.text, QLatin1String(call.name) + QStringLiteral(":\rELibraryError\rNone of the dynamic libraries can be found: ")

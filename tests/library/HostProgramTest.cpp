@@ -82,7 +82,7 @@ TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
         QByteArray out;
     };
     const Case cases[] = {
-        {"service, null folder with a length", {"service", "NULL", "9", outFile()}, "OutLen=-7 OutXml=untouched\n"},
+        {"service, null folder with a length", {"service", "NULL", "9", outFile()}, "OutLen=0 OutXml=untouched\n"},
         {"service, negative length", {"service", folder, "-1", outFile()}, "OutLen=-7 OutXml=untouched\n"},
         {"service, length 0", {"service", folder, "0", outFile()}, "OutLen=-7 OutXml=untouched\n"},
         {"service, missing folder", {"service", "/no/such/parvex/host", "-", outFile()}, "OutLen=0 OutXml=untouched\n"},

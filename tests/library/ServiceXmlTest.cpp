@@ -159,7 +159,7 @@ TEST_F(ServiceXmlTest, UnusableFolderArgumentsGiveNoTextAndNoBox)
     const ArgCase cases[] = {
         {"length 0", folder.constData(), 0, UntouchedLen},
         {"negative length", folder.constData(), -5, UntouchedLen},
-        {"null pointer with a length", nullptr, 12, UntouchedLen},
+        {"null pointer with a length: no folder that exists", nullptr, 12, 0},
         {"folder that does not exist", "/no/such/parvex/folder/", 23, 0},
         {"zero byte inside the folder", "/tmp\0/x", 7, 0},
     };
