@@ -2,8 +2,9 @@
 -- The print views read `labels` and `firms`; a view can only see the tables of its own
 -- database file, so these tables and the views live together here.
 --
--- Declared types matter to the program: the data layer takes text sizes and field kinds
--- from them (VARCHAR(n) = text of n characters, REAL = floating-point, BLOB = blob).
+-- Declared types are those of the program's label fields (VARCHAR(n) = text of n characters,
+-- REAL = floating-point, BLOB = blob). SQLite takes only the affinity from them: it does not
+-- cut a longer text, so whoever writes a text keeps it within its size.
 -- Every table keeps its rowid, which the data layer may use to address a row it edits.
 
 -- One row per slot of the sheet, in slot order. Exactly these fifteen columns: copying a

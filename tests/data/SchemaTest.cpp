@@ -67,6 +67,43 @@ TEST(SuppliedDbSchema, EveryObjectLivesInItsFileWithTheColumnsTheProgramUses)
     }
 }
 
+TEST(SuppliedDbSchema, LabelAndGroupColumnsHaveTheTypesAndSizesOfTheLabelFields)
+{
+    // Declared type and NOT NULL of every column, as the label and group fields have them.
+    struct Case { const char* table; const char* column; const char* type; const char* notNull; };
+    const Case cases[] = {
+        {"labels", "REORDER", "INTEGER", "1"},
+        {"labels", "LabGroup", "INTEGER", "0"},  // NULL on a slot that never held a label
+        {"labels", "AIRLINE", "VARCHAR(50)", "0"},
+        {"labels", "AWB", "VARCHAR(50)", "0"},
+        {"labels", "DESTINAT", "VARCHAR(50)", "0"},
+        {"labels", "FTRANSPNT", "VARCHAR(50)", "0"},
+        {"labels", "TOTALPCS", "REAL", "0"},
+        {"labels", "HAWB", "VARCHAR(50)", "0"},
+        {"labels", "HAWBPCS", "REAL", "0"},
+        {"labels", "BARLABEL", "VARCHAR(50)", "0"},
+        {"labels", "LABELCOUNT", "INTEGER", "0"},
+        {"labels", "ALLOGO", "BLOB", "0"},
+        {"labels", "Megjegyzes", "VARCHAR(300)", "0"},
+        {"labels", "ComboOptInfo", "INTEGER", "0"},
+        {"labels", "HAWBBarcode", "VARCHAR(14)", "0"},
+        {"groupdata", "gdAzon", "INTEGER", "1"},
+        {"groupdata", "gdCount", "INTEGER", "1"},
+        {"groupdata", "gdStart", "INTEGER", "1"},
+        {"groupdata", "gdCounted", "INTEGER", "0"},
+        {"groupdata", "gdHAWB", "INTEGER", "0"},
+    };
+    SuppliedDb db;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const auto row = db.rows("SELECT upper(type), \"notnull\" FROM pragma_table_info('" + std::string(c.table)
+                                 + "', 'main') WHERE name = '" + c.column + "'");
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row[0][0], Cell(c.type));
+        EXPECT_EQ(row[0][1], Cell(c.notNull));
+    }
+}
+
 TEST(SuppliedDbSchema, TheProgramsStatementsCompileAsTheyAreSpelled)
 {
     // A sample of the program's own texts, with the spellings in which it writes the names.

@@ -84,6 +84,25 @@ TEST_F(Settings, FailedWriteLeavesNothingHalfWritten)
     EXPECT_EQ(rowsFor("OWNER"), 0);
 }
 
+TEST_F(Settings, WriteThatFailsInItsOwnTransactionRollsItBack)
+{
+    db.WriteConfig(QStringLiteral("Owner"), Value("Before"));
+    db.ExecuteDirect(QStringLiteral("create trigger userdb.refuse before update on config "
+                                    "begin select raise(abort, 'refused'); end"));
+    db.ExecuteDirect(QStringLiteral("create trigger userdb.refuse_new before insert on config "
+                                    "begin select raise(abort, 'refused'); end"));
+    EXPECT_THROW(db.WriteConfig(QStringLiteral("Owner"), Value("After")), platform::Exception);
+    EXPECT_THROW(db.WriteConfig(QStringLiteral("SelectedPrinter"), Value("Hall A")), platform::Exception);
+    // No transaction is left open behind the failure, and nothing changed.
+    EXPECT_FALSE(db.DBConnection.inTransaction());
+    EXPECT_EQ(db.ReadConfig(QStringLiteral("Owner"), Value()), Value("Before"));
+    EXPECT_EQ(rowsFor("SELECTEDPRINTER"), 0);
+
+    db.ExecuteDirect(QStringLiteral("drop trigger userdb.refuse"));
+    db.WriteConfig(QStringLiteral("Owner"), Value("After"));
+    EXPECT_EQ(db.ReadConfig(QStringLiteral("Owner"), Value()), Value("After"));
+}
+
 TEST_F(Settings, ScalarAndExecOperations)
 {
     EXPECT_EQ(db.QueryScalarDef(QStringLiteral("select null"), {}, Value(7)), Value(7));
