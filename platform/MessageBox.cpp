@@ -63,9 +63,11 @@ QMessageBox::Icon iconOf(MsgKind kind)
 
 int showQtBox(const MessageBoxRequest& request)
 {
+    // The program separates a box's lines with carriage returns; Qt's labels break on line feeds.
+    QString text = request.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(iconOf(request.kind),
-                    request.caption.isEmpty() ? captionOf(request.kind) : request.caption,
-                    request.text);
+                    request.caption.isEmpty() ? captionOf(request.kind) : request.caption, text);
     const MsgButton def = effectiveDefaultButton(request);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const auto& info : kButtons) {
