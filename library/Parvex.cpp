@@ -23,6 +23,25 @@ void prepareCall()
     loadInterfaceLanguage();
 }
 
+// The frame of a call that works on the database: the host folder must exist; then the
+// application object and language, the lock, the environment check and the opened data module
+// for `work`. The data module goes before the lock, whatever happens.
+template <typename Work>
+void withOpenDatabase(const char* Folder, int32_t FolderLen, Work work)
+{
+    const QString folder = hostFolder(Folder, FolderLen);
+    if (!hostFolderExists(folder))
+        return;
+    prepareCall();
+    platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
+    if (!CheckEnvironment(Folder, FolderLen, lock))
+        return;
+    DataModuleScope dataModule;
+    dmDB->OpenDatabase(folder);
+    work();
+    dmDB->DBConnection.disconnect();
+}
+
 } // namespace
 
 extern "C" {
@@ -45,18 +64,10 @@ void PrintXML([[maybe_unused]] const char* Xml, [[maybe_unused]] int32_t XmlLen,
               int32_t FolderLen)
 {
     try {
-        const QString folder = hostFolder(Folder, FolderLen);
-        if (!hostFolderExists(folder))
-            return;
-        prepareCall();
-        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
-        if (CheckEnvironment(Folder, FolderLen, lock)) {
-            DataModuleScope dataModule;
-            dmDB->OpenDatabase(folder);
+        withOpenDatabase(Folder, FolderLen, [] {
             // XML JOB (not built yet): the job's import and its print without the operator
             // window. Until then the call checks, opens the database and cleans up.
-            dmDB->DBConnection.disconnect();
-        }
+        });
     } catch (...) {
         // Shown after the data module and the lock are gone.
         reportCallFailure("PrintXML", std::current_exception());
@@ -72,18 +83,10 @@ void GetServiceXML(const char* Folder, int32_t FolderLen, char** OutXml, int32_t
         return;
     *OutLen = 0;
     try {
-        const QString folder = hostFolder(Folder, FolderLen);
-        if (!hostFolderExists(folder))
-            return;
-        prepareCall();
-        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
-        if (CheckEnvironment(Folder, FolderLen, lock)) {
-            DataModuleScope dataModule;
-            dmDB->OpenDatabase(folder);
+        withOpenDatabase(Folder, FolderLen, [&] {
             if (dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
                 TPvXMLData::BuildServiceXML(QStringLiteral("DORVIK_OPTINFO"), *OutXml, *OutLen);
-            dmDB->DBConnection.disconnect();
-        }
+        });
     } catch (...) {
         reportCallFailure("GetServiceXML", std::current_exception());
     }
