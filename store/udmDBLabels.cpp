@@ -75,10 +75,9 @@ void TdmDB::ExpandGroup(int reorder, int copies)
         throw platform::Exception(QStringLiteral("There is no label in slot %1 to copy.").arg(reorder));
 
     // qryLabels is kept in step with the table by adding the copies to it. It can skip its
-    // refresh, which reads the whole sheet, when it already holds every row and nothing but
-    // the copies changes; that is how an imported job fills a large sheet.
-    const bool labelsInStep = qryLabels.isOpen() && qryLabels.state() == Query::State::Browse
-        && qint64(qryLabels.recordCount()) == QueryScalar(QStringLiteral("select count(*) from labels"), {}).toInt64();
+    // refresh, which reads the whole sheet, when no row has changed since it read them and
+    // nothing but the copies changes; that is how an imported job fills a large sheet.
+    const bool labelsInStep = qryLabels.state() == Query::State::Browse && qryLabels.isInStep();
 
     const qint64 first = source->field(ReorderField).toInt64();
     const qint64 last = first + copies;

@@ -61,6 +61,11 @@ int Connection::executeDirect(const QString& sql)
     return api().changes(db_);
 }
 
+qint64 Connection::totalChanges() const
+{
+    return db_ ? api_->total_changes(db_) : 0;
+}
+
 bool Connection::inTransaction() const
 {
     return db_ && api_->get_autocommit(db_) == 0;

@@ -34,6 +34,9 @@ public:
     // it changed.
     int executeDirect(const QString& sql);
 
+    // Rows inserted, updated or deleted through this connection since it was opened.
+    qint64 totalChanges() const;
+
     bool inTransaction() const;
     void startTransaction();
     void commit();
