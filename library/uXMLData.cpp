@@ -6,6 +6,7 @@
 #include "store/udmDB.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <cstring>
 #include <limits>
 
@@ -15,11 +16,21 @@ constexpr char CrLf[] = "\r\n";
 // The declaration names ISO-8859-2 whatever the values hold: the hosts read it so.
 constexpr char ServiceXMLDeclaration[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>";
 
-// The values go in as the database holds them (UTF-8), without escaping: the hosts expect the
-// list exactly so.
+// The declaration says ISO-8859-2, so the values are written in it (the database holds UTF-8);
+// a character that it lacks becomes "?". No escaping: the hosts expect the list exactly so.
+QByteArray latin2(const QString& text)
+{
+    QStringEncoder encoder("ISO-8859-2");
+    if (!encoder.isValid())
+        return text.toLatin1();
+    QByteArray bytes = encoder.encode(text);
+    bytes.replace('\x1a', '?');  // the encoder's mark for a character outside the set
+    return bytes;
+}
+
 QByteArray serviceItem(const Value& first, const Value& second)
 {
-    return QByteArrayLiteral("<SERVICE>") + first.toString().toUtf8() + ' ' + second.toString().toUtf8()
+    return QByteArrayLiteral("<SERVICE>") + latin2(first.toString()) + ' ' + latin2(second.toString())
         + QByteArrayLiteral("</SERVICE>");
 }
 

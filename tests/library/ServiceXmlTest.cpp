@@ -75,8 +75,10 @@ const std::vector<ListCase> listCases = {
     {"list type in any case, other lists left out",
      {{"dorvik_optinfo", "L", "low"}, {"OTHER", "O", "other"}, {"Dorvik_OptInfo", "M", "mixed"}},
      "<SERVICE>L low</SERVICE>\r\n<SERVICE>M mixed</SERVICE>"},
-    {"values pass as the database holds them", {{List, QString::fromUtf8("Árú"), QString::fromUtf8("ő")}},
-     QByteArray("<SERVICE>") + QString::fromUtf8("Árú ő").toUtf8() + "</SERVICE>"},
+    {"values in the declared ISO-8859-2", {{List, QString::fromUtf8("Árú"), QString::fromUtf8("ő")}},
+     QByteArray("<SERVICE>\xc1r\xfa \xf5</SERVICE>")},
+    {"a character outside ISO-8859-2 becomes a question mark", {{List, QString::fromUtf8("Express €"), QString::fromUtf8("24h")}},
+     QByteArray("<SERVICE>Express ? 24h</SERVICE>")},
 };
 
 TEST_F(ServiceXmlTest, HandsOutTheListAndItsSideFile)
