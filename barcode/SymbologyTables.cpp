@@ -499,3 +499,15 @@ const std::array<std::array<char, 11>, 10> PostNetDigits{{
     {"51A1A151A1"}, // 8: full half half full half
     {"51A151A1A1"}, // 9: full half full half half
 }};
+
+std::string MapFullAscii(const QByteArray& text, const FullAsciiTable& table)
+{
+    std::string mapped;
+    mapped.reserve(std::size_t(text.size()) * 2);
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 128)
+            mapped += table[code].data();
+    }
+    return mapped;
+}

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include <QByteArray>
 
 // The symbology tables that the encoding rules read. Element strings use the component's
 // alphabet: "0".."3" spaces and "5".."8" bars of the widths w0..w3, "A".."D" short bars; the
@@ -39,6 +42,10 @@ extern const std::array<Code39Symbol, 44> Code39Table;
 using FullAsciiTable = std::array<std::array<char, 3>, 128>;
 extern const FullAsciiTable Code39FullAscii;
 extern const FullAsciiTable Code93FullAscii;
+
+// The text with each ASCII character replaced by its form in a full-ASCII table; codes from 128
+// up have no form and are dropped.
+std::string MapFullAscii(const QByteArray& text, const FullAsciiTable& table);
 
 // Code 93 (AIM USS-93), by value 0..46: six module counts, bar first.
 struct Code93Symbol {

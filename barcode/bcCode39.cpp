@@ -61,13 +61,6 @@ std::string EncodeCode39(RuleInput& in)
 
 std::string EncodeCode39Extended(RuleInput& in)
 {
-    // Each ASCII character becomes its one- or two-character form; codes from 128 up have none.
-    std::string mapped;
-    mapped.reserve(std::size_t(in.text.size()) * 2);
-    for (char c : std::as_const(in.text)) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 128)
-            mapped += Code39FullAscii[code].data();
-    }
+    const std::string mapped = MapFullAscii(in.text, Code39FullAscii);
     return encodeCode39Data(mapped.data(), qsizetype(mapped.size()), in.checksum);
 }

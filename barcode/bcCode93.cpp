@@ -71,13 +71,6 @@ std::string EncodeCode93(RuleInput& in)
 
 std::string EncodeCode93Extended(RuleInput& in)
 {
-    // Every mapped character is in the table; codes from 128 up have no form and are dropped.
-    std::string mapped;
-    mapped.reserve(std::size_t(in.text.size()) * 2);
-    for (char c : std::as_const(in.text)) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 128)
-            mapped += Code93FullAscii[code].data();
-    }
+    const std::string mapped = MapFullAscii(in.text, Code93FullAscii);
     return encodeCode93Data(mapped.data(), qsizetype(mapped.size()), in.text);
 }
