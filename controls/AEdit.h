@@ -180,6 +180,7 @@ private:
     void applyBackground(const QColor& color);
     void applyTabStop();
     void applyBorderStyle();
+    QSize withFlatBorderHeight(QSize size) const;
     void setFontColor(const QColor& color);
     bool isHot() const { return hasFocus() || mouseInside_; }
 

@@ -134,20 +134,22 @@ void TCustomAEdit::applyBorderStyle()
     update();
 }
 
-QSize TCustomAEdit::sizeHint() const
+QSize TCustomAEdit::withFlatBorderHeight(QSize size) const
 {
-    QSize size = QLineEdit::sizeHint();
+    // The flat border's rings replace the line edit's frame: one text line between them.
     if (borderStyle_ == cbs97Style)
         size.setHeight(fontMetrics().height() + 2 * flatBorderWidth);
     return size;
 }
 
+QSize TCustomAEdit::sizeHint() const
+{
+    return withFlatBorderHeight(QLineEdit::sizeHint());
+}
+
 QSize TCustomAEdit::minimumSizeHint() const
 {
-    QSize size = QLineEdit::minimumSizeHint();
-    if (borderStyle_ == cbs97Style)
-        size.setHeight(fontMetrics().height() + 2 * flatBorderWidth);
-    return size;
+    return withFlatBorderHeight(QLineEdit::minimumSizeHint());
 }
 
 void TCustomAEdit::setAutoSize(bool on)

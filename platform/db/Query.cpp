@@ -260,7 +260,6 @@ void Query::insert()
 void Query::append()
 {
     requireOpen();
-    cancel();
     current_ = recordCount();
     insert();
 }
