@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "app/AppResources.h"
 #include "platform/FileVersion.h"
 #include "store/uResourceStrings.h"
 #include "store/udmDB.h"
@@ -36,17 +37,6 @@ QLabel* addLabel(QWidget* parent, int left, int top, const QFont& font, const QC
 }
 
 } // namespace
-
-// Once, outside any namespace (the resource's registration function is global); a static
-// library's resources are not registered on their own.
-static void registerAppResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(app);
-        return true;
-    }();
-    (void)registered;
-}
 
 TF_Splash::TF_Splash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)

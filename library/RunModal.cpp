@@ -4,13 +4,17 @@
 #include "HostArgs.h"
 #include "uXMLData.h"
 
+#include "app/Main.h"
 #include "app/Splash.h"
+#include "platform/MessageBox.h"
 #include "store/udmDB.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWindow>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,6 +36,26 @@ void showSplash(TF_Splash& splash)
     QThread::msleep(SplashMilliseconds);
 }
 
+// The main window of one modal run, as F_Main: freed, with F_Main emptied, when the scope ends.
+class MainWindowScope {
+public:
+    MainWindowScope() = default;
+    ~MainWindowScope() { F_Main = nullptr; }
+    MainWindowScope(const MainWindowScope&) = delete;
+    MainWindowScope& operator=(const MainWindowScope&) = delete;
+
+    // The Ombrel edition gets its own window class once that exists; until then every edition
+    // works in the plain one.
+    void create()
+    {
+        window_ = std::make_unique<TF_Main>();
+        F_Main = window_.get();
+    }
+
+private:
+    std::unique_ptr<TF_Main> window_;
+};
+
 } // namespace
 
 void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
@@ -39,12 +63,12 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
     const QString folder = hostFolder(Folder, FolderLen);
     if (!hostFolderExists(folder))
         return;
-    // The main window, when there is one, is declared before the data module: the data module is
-    // freed first, the main window after it.
+    // The main window is declared before the data module: the data module is freed first, the
+    // main window after it.
+    MainWindowScope mainWindow;
     DataModuleScope dataModule;
     dmDB->OpenDatabase(folder);
-
-    // MAIN WINDOW (not built yet): the main window of the edition (F_Main) is created here.
+    mainWindow.create();
 
     // The splash is made in any case, but only a run without a job shows it: a job goes straight
     // to its sheet.
@@ -54,12 +78,17 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
             showSplash(splash);
     }
 
-    // MAIN WINDOW (not built yet): F_Main.InitMainForm prepares a fresh sheet here.
+    F_Main->InitMainForm();
 
     // A failed import has shown its own box; the run goes on with the sheet as the import left it.
     if (XmlLen > 0)
         TPvXMLData::ImportXML(Xml, XmlLen);
 
-    // MAIN WINDOW (not built yet): F_Main.RefreshView, then the modal loop until the operator
-    // closes the window. Until the application subsystem exists, a modal run ends here.
+    F_Main->RefreshView();
+    // Nobody could see the window, let alone close it: the run ends here instead of waiting.
+    if (!platform::hasDisplay()) {
+        std::fprintf(stderr, "%s: no display to show the window on, the run ends\n", qPrintable(F_Main->windowTitle()));
+        return;
+    }
+    F_Main->ShowModal();
 }

@@ -48,4 +48,12 @@ public:
     const char* className() const noexcept override { return "EFileError"; }
 };
 
+// An operation that only a derived class supplies was called on the class that declares it: a
+// programming error.
+class EAbstractError : public Exception {
+public:
+    EAbstractError() : Exception(QStringLiteral("Abstract Error")) {}
+    const char* className() const noexcept override { return "EAbstractError"; }
+};
+
 } // namespace platform

@@ -1,20 +1,5 @@
 #pragma once
 
-#include "controls/uScrollImages.h"
-
-// The gallery as the operator window sets it up: 145 by 198 pixels without a frame or scroll
-// bars, tiles of 71 by 63 with 1 pixel between them, captions at 4, 4 on a transparent ground.
-// Shared by the gallery tests, the gallery demo and the gallery benchmark.
-inline void setUpAsMainWindowGallery(TScrollImages& box)
-{
-    box.setFrameShape(QFrame::NoFrame);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.setFixedSize(145, 198);
-    box.setImageWidth(71);
-    box.setImageHeight(63);
-    box.setImageInterval(1);
-    box.setLabelTop(4);
-    box.setLabelLeft(4);
-    box.setLabelTransparent(true);
-}
+// The gallery as the operator window sets it up, shared by the gallery tests, the gallery demo
+// and the gallery benchmark.
+#include "app/MainGallery.h"

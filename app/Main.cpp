@@ -1,0 +1,213 @@
+#include "app/Main.h"
+
+#include "app/AppResources.h"
+#include "controls/AAWBEdit.h"
+#include "controls/uScrollImages.h"
+#include "platform/ErrorReport.h"
+#include "platform/Exception.h"
+#include "platform/MessageBox.h"
+#include "store/LabelsPerPage.h"
+#include "store/udmDB.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QScreen>
+#include <QUrl>
+
+TF_Main* F_Main = nullptr;
+int TF_Main::ToolbarStyle = 1;
+
+namespace {
+
+constexpr QSize ClientSize(458, 427);
+
+// The form's font is Segoe UI 8 points (11 pixels); where it is not installed, the sans-serif
+// with Arial's metrics stands in, so captions keep the widths the layout was made for.
+QFont formFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent)
+{
+    registerAppResources();
+    setObjectName(QStringLiteral("F_Main"));
+    setWindowTitle(tr("Orvane Parvex"));
+    setWindowIcon(applicationIcon());
+    // A single border with the system menu and the minimize button only: the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(formFont());
+
+    CreateMenus();
+    CreateToolbar();
+    CreateStatusBar();
+
+    auto* workArea = new QWidget(this);
+    workArea->setObjectName(QStringLiteral("WorkArea"));
+    setCentralWidget(workArea);
+    CreateEntryPanel(workArea);
+    CreatePrintPanel(workArea);
+    CreateSheetPanel(workArea);
+    ConnectPrompts();
+
+    setFixedSize(ClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+    FormResize();
+    Timer1->start();
+    setOmbrelFieldsWindow(this);
+}
+
+TF_Main::~TF_Main()
+{
+    if (ombrelFieldsWindow() == this)
+        setOmbrelFieldsWindow(nullptr);
+}
+
+void TF_Main::FormCreate()
+{
+    // Any style but the three known ones gives picture and text, which is checked by design.
+    const int stored = dmDB->ReadConfig(QStringLiteral("MenuButtonsStyle"), Value(1)).toInt();
+    SetToolbarStyle(stored >= 1 && stored <= 3 ? stored : 1);
+    L_Owner->setText(dmDB->ReadConfig(QStringLiteral("Owner"), Value(QString())).toString());
+    sbtnUp->setIcon(QIcon(spinArrow(SpinArrow::Up)));
+    sbtnDown->setIcon(QIcon(spinArrow(SpinArrow::Down)));
+}
+
+void TF_Main::InitMainForm()
+{
+    RestoreWindowPos();
+    dmDB->ClearLabels();
+    LabelsPerPage = LabelsPerPageSetting(*dmDB);
+    // 0 checks a box and 1 clears it; anything else (2 is "greyed" in the settings) leaves the
+    // box as it is designed.
+    const struct {
+        const char* key;
+        QCheckBox* box;
+    } defaults[] = {{"ConsDef", CB_Cons}, {"NumdDef", C_Counted}, {"LabelHAWBDef", CB_HAWB}};
+    for (const auto& d : defaults) {
+        const int value = dmDB->ReadConfig(QLatin1String(d.key), Value(0)).toInt();
+        if (value == 0 || value == 1)
+            d.box->setChecked(value == 0);
+    }
+    NewSession();
+}
+
+void TF_Main::NewSession()
+{
+    dmDB->ClearLabels();
+    dmDB->ClearGroupData();
+    dmDB->AddEmptyLabels(LabelsPerPage);
+}
+
+void TF_Main::RefreshView()
+{
+    // The sheet as it stands: every slot a tile, the first page shown.
+    sciLabels->Clear();
+    if (dmDB->qryLabels.isOpen())
+        dmDB->qryLabels.close();
+    dmDB->qryLabels.open();
+    sciLabels->FillFromDataSet(&dmDB->qryLabels, QStringLiteral("REORDER"), QStringLiteral("caption"));
+    const int perPage = LabelsPerPage > 0 ? LabelsPerPage : 1;
+    seLabelsPage->setMaximum(std::max(1, sciLabels->GetItemCount(false) / perPage));
+    seLabelsPage->setValue(1);
+    sciLabels->ShowItemRange(0, perPage - 1);
+    sciLabels->Rearrange();
+}
+
+void TF_Main::ShowModal()
+{
+    QEventLoop loop;
+    connect(this, &TF_Main::Closed, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    loop.exec();
+}
+
+void TF_Main::SetOmbrelFields(const QString&, const QString&, int)
+{
+    throw platform::EAbstractError();
+}
+
+void TF_Main::EnableOmbrelFields(bool)
+{
+    throw platform::EAbstractError();
+}
+
+void TF_Main::StoreOmbrelFields(platform::db::Query&)
+{
+    throw platform::EAbstractError();
+}
+
+void TF_Main::TB_PrintClick()
+{
+    // Joined with the print command: the toolbar off while PrintLabels runs guarded.
+}
+
+void TF_Main::TB_OptionsClick()
+{
+    platform::runGuarded([this] {
+        // The settings dialog runs here, before the focus passes through the AWB field, whose
+        // exit rebuilds the sample barcode from what the dialog changed.
+        QWidget* active = focusWidget();
+        if (C_Counted->isEnabled())
+            C_Counted->setFocus();
+        if (E_AWB->isEnabled())
+            E_AWB->setFocus();
+        if (active)
+            active->setFocus();
+    });
+}
+
+void TF_Main::TB_HelpClick()
+{
+    platform::runGuarded([] {
+        // A missing document is the viewer's to report.
+        QUrl help = QUrl::fromLocalFile(dmDB->Folder() + QLatin1String(HelpFileName));
+        help.setFragment(QLatin1String(HelpContentsAnchor));
+        QDesktopServices::openUrl(help);
+    });
+}
+
+void TF_Main::TB_ExitClick()
+{
+    close();
+}
+
+void TF_Main::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    emit Closed();
+}
+
+bool TF_Main::FormCloseQuery()
+{
+    return platform::runGuarded([this] {
+        if (!dmDB->ReadConfig(QStringLiteral("SaveWindowsSettings"), Value(true)).toBool())
+            return;
+        dmDB->WriteConfig(QStringLiteral("MainFormLeft"), Value(x()));
+        dmDB->WriteConfig(QStringLiteral("MainFormTop"), Value(y()));
+        dmDB->WriteConfig(QStringLiteral("MenuButtonsStyle"), Value(ToolbarStyle));
+    });
+}

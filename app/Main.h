@@ -1,0 +1,176 @@
+#pragma once
+
+#include "store/OmbrelFields.h"
+
+#include <QPixmap>
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+class BarcodeView;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TAAWBEdit;
+class TAEdit;
+class TANumEdit;
+class TScrollImages;
+
+// The operator's main window: the entry fields of one label group on the left, the print
+// settings below them, the sheet of label slots with its page and position controls on the
+// right, a toolbar on top and a status bar with the prompts and a clock at the bottom.
+//
+// The library's modal run creates, prepares (InitMainForm), refreshes and shows it; an XML print
+// job creates a plain one that it never prepares or shows, only to print. Creation reads the
+// toolbar style and the owner line from the settings, so it needs an open dmDB.
+//
+// The handlers of the sheet, the recent entries and the data entry are added to this class by
+// their own files, next to the ones here.
+class TF_Main : public QMainWindow, public OmbrelFields {
+    Q_OBJECT
+public:
+    explicit TF_Main(QWidget* parent = nullptr);
+    ~TF_Main() override;
+
+    // Preparation for the modal run: window position, labels per page, the default check boxes
+    // and a fresh sheet of one page of empty slots.
+    void InitMainForm();
+    // The sheet as the label table holds it, shown from its first page.
+    void RefreshView();
+    // Prints the stored sheet. Uses LabelsPerPage and no control, so it runs on a window that is
+    // never shown. Defined with the print command.
+    void PrintLabels();
+    // An empty label and group table and one page of empty slots; the gallery is not touched.
+    void NewSession();
+
+    // Shows the window application-modal and returns once it has closed. Only with a display.
+    void ShowModal();
+
+    // The Ombrel edition's entry controls; only its own window has them, so a call on the plain
+    // window is a programming error (EAbstractError). Callers call them only while OmbrelMod is on.
+    virtual void SetOmbrelFields(const QString& Megjegyzes, const QString& HAWBBarcode, int ComboOptInfo);
+    virtual void EnableOmbrelFields(bool Enabled);
+    void StoreOmbrelFields(platform::db::Query& DataSet) override;
+
+    // The toolbar style shared by every main window of the process: 1 picture and text,
+    // 2 picture only, 3 text only.
+    static int ToolbarStyle;
+
+    // --- components, by panel ---
+    QLabel* L_Owner = nullptr;
+
+    QFrame* Panel3 = nullptr;  // entry panel
+    TAAWBEdit* E_AWB = nullptr;
+    QLabel* L_Airline = nullptr;
+    TAEdit* E_Destination = nullptr;
+    TANumEdit* E_TotalPcs = nullptr;
+    TAEdit* E_FTrPnt = nullptr;
+    QLineEdit* E_HAWB = nullptr;
+    TANumEdit* E_HAWBPcs = nullptr;
+
+    QFrame* Panel5 = nullptr;  // print panel
+    QSpinBox* E_PrintCount = nullptr;
+    QSpinBox* E_StartCount = nullptr;
+    QCheckBox* C_Counted = nullptr;
+    QCheckBox* CB_Cons = nullptr;
+    QCheckBox* CB_HAWB = nullptr;
+    QToolButton* B_Add = nullptr;
+    QToolButton* sbMakeAllHawb = nullptr;
+    QSpinBox* Cimke_Per_Lap = nullptr;  // hidden and disabled; nothing reads or sets it
+
+    QFrame* Panel2 = nullptr;  // sheet panel
+    QLabel* L_Pages = nullptr;
+    QSpinBox* seLabelsPage = nullptr;
+    QLabel* L_Poz = nullptr;
+    QToolButton* sbtnUp = nullptr;
+    QToolButton* sbtnDown = nullptr;
+    TScrollImages* sciLabels = nullptr;
+    QFrame* paBarCode = nullptr;
+    BarcodeView* SampleBarCode = nullptr;
+
+    QToolBar* tbMain = nullptr;
+    QAction* TB_NewSession = nullptr;
+    QAction* TB_Recent = nullptr;
+    QAction* TB_Print = nullptr;
+    QAction* TB_Options = nullptr;
+    QAction* TB_Help = nullptr;
+    QAction* TB_Exit = nullptr;
+    // The pictures of the toolbar buttons, in button order: as drawn and as disabled.
+    std::vector<QPixmap> imlToolbarNormal;
+    std::vector<QPixmap> imlToolbarDisabled;
+
+    QMenu* PM_Toolbar = nullptr;
+    QAction* P_PicText = nullptr;
+    QAction* P_PicOnly = nullptr;
+    QAction* P_TextOnly = nullptr;
+
+    QMenu* PM_Erase = nullptr;
+    QAction* P_Erase = nullptr;
+    QMenu* P_Labels = nullptr;
+    QAction* NewSessionItem = nullptr;  // "New Session"
+    QAction* N1 = nullptr;
+
+    QStatusBar* StatusBar1 = nullptr;
+    // The status bar's three panels: the prompts, the clock, the fixed "Orvane  ".
+    QLabel* StatusPanels[3] = {};
+    QTimer* Timer1 = nullptr;
+
+    // --- fields ---
+    int Position = 0;      // slot shown in the entry fields (REORDER)
+    int CurrentGroup = 0;  // LabGroup of the label in the entry fields, -1 for none
+    int LabelsPerPage = 0; // 4 or 6 once prepared
+
+signals:
+    // The window has closed (its close was allowed).
+    void Closed();
+
+public slots:
+    void TB_PrintClick();
+    void TB_OptionsClick();
+    void TB_HelpClick();
+    void TB_ExitClick();
+    void P_PicTextClick();
+    void P_PicOnlyClick();
+    void P_TextOnlyClick();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Builders of the components, one per part of the window (MainPanels.cpp, MainToolbar.cpp,
+    // MainStatusBar.cpp).
+    void CreateEntryPanel(QWidget* workArea);
+    void CreatePrintPanel(QWidget* workArea);
+    void CreateSheetPanel(QWidget* workArea);
+    void CreateToolbar();
+    void CreateMenus();
+    void CreateStatusBar();
+    void ConnectPrompts();
+
+    void FormCreate();
+    void ApplyToolbarStyle();
+    void SetToolbarStyle(int style);
+    void RestoreWindowPos();
+    // True when the window may close; a failed store has shown its error box.
+    bool FormCloseQuery();
+    void FormResize();
+    void ShowPrompt(const QString& prompt);
+};
+
+// The main window of the running modal run; nullptr outside it.
+extern TF_Main* F_Main;
+
+// The help document in the host folder, and the place in it that the help button opens.
+inline constexpr const char* HelpFileName = "Parvex.html";
+inline constexpr const char* HelpContentsAnchor = "contents";
