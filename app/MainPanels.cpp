@@ -64,7 +64,7 @@ QCheckBox* addCheckBox(QWidget* panel, const char* name, const QString& caption,
     auto* box = new QCheckBox(caption, panel);
     box->setObjectName(QLatin1String(name));
     box->setChecked(checked);
-    box->setGeometry(10, top, 168, 18);
+    box->setGeometry(10, top, 178, 18);
     return box;
 }
 
@@ -146,7 +146,7 @@ void TF_Main::CreateEntryPanel(QWidget* workArea)
 
 void TF_Main::CreatePrintPanel(QWidget* workArea)
 {
-    Panel5 = addPanel(workArea, "Panel5", QRect(4, 206, 290, 156));
+    Panel5 = addPanel(workArea, "Panel5", QRect(4, 206, 290, 150));
     constexpr int SpinLeft = 196;
     addCaption(Panel5, tr("Num. of Labels to be Printed:"), SpinLeft - 6, 8);
     E_PrintCount = addSpinEdit(Panel5, "E_PrintCount", 1, 9999);
@@ -159,12 +159,12 @@ void TF_Main::CreatePrintPanel(QWidget* workArea)
     CB_Cons = addCheckBox(Panel5, "CB_Cons", tr("Consolidation"), true, 84);
     CB_HAWB = addCheckBox(Panel5, "CB_HAWB", tr("Print HAWB labels"), false, 104);
 
-    B_Add = addFlatButton(Panel5, "B_Add", tr("&Data Entry"), QRect(182, 64, 100, 28));
+    B_Add = addFlatButton(Panel5, "B_Add", tr("&Data Entry"), QRect(192, 62, 92, 28));
     B_Add->setIcon(QIcon(dataEntryPicture()));
     B_Add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The picture stands right of the caption.
     B_Add->setLayoutDirection(Qt::RightToLeft);
-    sbMakeAllHawb = addFlatButton(Panel5, "sbMakeAllHawb", tr("All H&AWB"), QRect(182, 98, 100, 24));
+    sbMakeAllHawb = addFlatButton(Panel5, "sbMakeAllHawb", tr("All H&AWB"), QRect(192, 96, 92, 24));
 
     Cimke_Per_Lap = addSpinEdit(Panel5, "Cimke_Per_Lap", 4, 6);
     Cimke_Per_Lap->setSingleStep(2);
@@ -180,7 +180,7 @@ void TF_Main::CreatePrintPanel(QWidget* workArea)
 
 void TF_Main::CreateSheetPanel(QWidget* workArea)
 {
-    Panel2 = addPanel(workArea, "Panel2", QRect(298, 20, 156, 342));
+    Panel2 = addPanel(workArea, "Panel2", QRect(298, 20, 156, 336));
     L_Pages = new QLabel(tr("Page"), Panel2);
     L_Pages->setGeometry(6, 6, 30, RowHeight);
     seLabelsPage = addSpinEdit(Panel2, "seLabelsPage", 1, 1);
@@ -201,7 +201,7 @@ void TF_Main::CreateSheetPanel(QWidget* workArea)
     sciLabels->setImagePopUpMenu(PM_Erase);
     sciLabels->setImageSelectWhenPopUp(true);
 
-    paBarCode = addPanel(Panel2, "paBarCode", QRect(4, 234, 148, 104));
+    paBarCode = addPanel(Panel2, "paBarCode", QRect(4, 234, 148, 98));
     paBarCode->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     paBarCode->setAutoFillBackground(true);
     QPalette white = paBarCode->palette();
