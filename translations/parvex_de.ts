@@ -25,6 +25,152 @@
     </message>
 </context>
 <context>
+    <name>TF_Main</name>
+    <message>
+        <source>Orvane Parvex</source>
+        <translation>Orvane Parvex</translation>
+    </message>
+    <message>
+        <source>Air-waybill Number:</source>
+        <translation>Luftfrachtbriefnummer:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Bestimmungsort:</translation>
+    </message>
+    <message>
+        <source>Total MAWB Pieces:</source>
+        <translation>MAWB-Stückzahl gesamt:</translation>
+    </message>
+    <message>
+        <source>First Transfer Point:</source>
+        <translation>Erster Umladeort:</translation>
+    </message>
+    <message>
+        <source>House Air-waybill Number:</source>
+        <translation>House-Luftfrachtbriefnr.:</translation>
+    </message>
+    <message>
+        <source>HAWB Pieces Number:</source>
+        <translation>HAWB-Stückzahl:</translation>
+    </message>
+    <message>
+        <source>Num. of Labels to be Printed:</source>
+        <translation>Anzahl zu druckender Etiketten:</translation>
+    </message>
+    <message>
+        <source>First Label&apos;s Sequence Number:</source>
+        <translation>Laufnummer des ersten Etiketts:</translation>
+    </message>
+    <message>
+        <source>Labels with Sequence Number</source>
+        <translation>Etiketten mit Laufnummer</translation>
+    </message>
+    <message>
+        <source>Consolidation</source>
+        <translation>Sammelladung</translation>
+    </message>
+    <message>
+        <source>Print HAWB labels</source>
+        <translation>HAWB-Etiketten drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Data Entry</source>
+        <translation>&amp;Dateneingabe</translation>
+    </message>
+    <message>
+        <source>All H&amp;AWB</source>
+        <translation>Alle H&amp;AWB</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Pos.:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Picture and Text</source>
+        <translation>Bild und Text</translation>
+    </message>
+    <message>
+        <source>Picture Only</source>
+        <translation>Nur Bild</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New Session</source>
+        <translation>Neue Sitzung</translation>
+    </message>
+    <message>
+        <source>Parvex</source>
+        <translation>Parvex</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Clear all labels.</source>
+        <translation>Alle Etiketten löschen.</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etiketten</translation>
+    </message>
+    <message>
+        <source>Recently entered labels.</source>
+        <translation>Zuletzt eingegebene Etiketten.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print entered labels</source>
+        <translation>Eingegebene Etiketten drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Ein&amp;stellungen</translation>
+    </message>
+    <message>
+        <source>Customize the application.</source>
+        <translation>Die Anwendung anpassen.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents of the help.</source>
+        <translation>Inhalt der Hilfe.</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit application.</source>
+        <translation>Anwendung beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>TGPreview</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAirportData</name>
     <message>
         <source>Airport data</source>

@@ -25,6 +25,152 @@
     </message>
 </context>
 <context>
+    <name>TF_Main</name>
+    <message>
+        <source>Orvane Parvex</source>
+        <translation>Orvane Parvex</translation>
+    </message>
+    <message>
+        <source>Air-waybill Number:</source>
+        <translation>Légifuvarlevél száma:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Rendeltetési hely:</translation>
+    </message>
+    <message>
+        <source>Total MAWB Pieces:</source>
+        <translation>MAWB összes darab:</translation>
+    </message>
+    <message>
+        <source>First Transfer Point:</source>
+        <translation>Első átrakóhely:</translation>
+    </message>
+    <message>
+        <source>House Air-waybill Number:</source>
+        <translation>Házi légifuvarlevél száma:</translation>
+    </message>
+    <message>
+        <source>HAWB Pieces Number:</source>
+        <translation>HAWB darabszám:</translation>
+    </message>
+    <message>
+        <source>Num. of Labels to be Printed:</source>
+        <translation>Nyomtatandó címkék száma:</translation>
+    </message>
+    <message>
+        <source>First Label&apos;s Sequence Number:</source>
+        <translation>Első címke sorszáma:</translation>
+    </message>
+    <message>
+        <source>Labels with Sequence Number</source>
+        <translation>Sorszámozott címkék</translation>
+    </message>
+    <message>
+        <source>Consolidation</source>
+        <translation>Gyűjtőküldemény</translation>
+    </message>
+    <message>
+        <source>Print HAWB labels</source>
+        <translation>HAWB címkék nyomtatása</translation>
+    </message>
+    <message>
+        <source>&amp;Data Entry</source>
+        <translation>&amp;Adatbevitel</translation>
+    </message>
+    <message>
+        <source>All H&amp;AWB</source>
+        <translation>Mind H&amp;AWB</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Oldal</translation>
+    </message>
+    <message>
+        <source>Pos.:</source>
+        <translation>Poz.:</translation>
+    </message>
+    <message>
+        <source>Picture and Text</source>
+        <translation>Kép és szöveg</translation>
+    </message>
+    <message>
+        <source>Picture Only</source>
+        <translation>Csak kép</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Csak szöveg</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>New Session</source>
+        <translation>Új munkamenet</translation>
+    </message>
+    <message>
+        <source>Parvex</source>
+        <translation>Parvex</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>Ú&amp;j</translation>
+    </message>
+    <message>
+        <source>Clear all labels.</source>
+        <translation>Az összes címke törlése.</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Címkék</translation>
+    </message>
+    <message>
+        <source>Recently entered labels.</source>
+        <translation>Legutóbb bevitt címkék.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Print entered labels</source>
+        <translation>A bevitt címkék nyomtatása</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>Customize the application.</source>
+        <translation>A program beállítása.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Contents of the help.</source>
+        <translation>A súgó tartalma.</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Exit application.</source>
+        <translation>Kilépés a programból.</translation>
+    </message>
+</context>
+<context>
+    <name>TGPreview</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAirportData</name>
     <message>
         <source>Airport data</source>

@@ -6,6 +6,7 @@
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "platform/Exception.h"
+#include "store/Translations.h"
 #include "store/uResourceStrings.h"
 #include "store/udmDB.h"
 #include "support/Recorders.h"
@@ -375,6 +376,35 @@ TEST_F(MainWindowTest, TheEditionsOperationsAreNotThePlainWindows)
     EXPECT_THROW(ombrelFieldsWindow()->StoreOmbrelFields(db_.qryLabels), platform::EAbstractError);
     window.reset();
     EXPECT_EQ(ombrelFieldsWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowSpeaksTheChosenLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* print;
+        const char* caption;
+        const char* prompt;  // of the AWB field, from the message texts
+    };
+    const Case cases[] = {
+        {"DEU", "&Drucken", "Luftfrachtbriefnummer:", nullptr},
+        {"HUN", "&Nyomtatás", "Légifuvarlevél száma:", nullptr},
+        {"DLL", "&Print", "Air-waybill Number:", "Enter Air Waybill Number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(LoadLanguage(QLatin1String(c.code)));
+        TF_Main window;
+        EXPECT_EQ(window.TB_Print->text(), QString::fromUtf8(c.print));
+        QStringList captions;
+        for (const QLabel* label : window.Panel3->findChildren<QLabel*>())
+            captions << label->text();
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c.caption))) << captions.join(QLatin1Char('|')).toStdString();
+        if (c.prompt)
+            EXPECT_EQ(ResStr(SEnterAwbNumber), QLatin1String(c.prompt));
+        else
+            EXPECT_NE(ResStr(SEnterAwbNumber), QStringLiteral("Enter Air Waybill Number."));
+    }
 }
 
 } // namespace
