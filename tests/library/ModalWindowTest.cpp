@@ -1,0 +1,69 @@
+// The modal run on a real display: the operator window opens with its stored settings applied,
+// application-modal, and the run returns once the operator closes it, which stores the window's
+// position and toolbar style.
+#include "LibraryFixture.h"
+
+#include "app/Main.h"
+#include "library/Parvex.h"
+#include "support/Recorders.h"
+
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+class ModalWindowTest : public LibraryFixture {
+protected:
+    QString stored(const char* key) const
+    {
+        QString value;
+        withDatabase([&](TdmDB& db) { value = db.ReadConfig(QLatin1String(key), Value(QString())).toString(); });
+        return value;
+    }
+};
+
+TEST_F(ModalWindowTest, TheWindowOpensWithItsSettingsAndClosingEndsTheRun)
+{
+    withDatabase([](TdmDB& db) {
+        db.WriteConfig(QStringLiteral("MenuButtonsStyle"), Value(2));
+        db.WriteConfig(QStringLiteral("MainFormLeft"), Value(40));
+        db.WriteConfig(QStringLiteral("MainFormTop"), Value(30));
+        db.WriteConfig(QStringLiteral("LabelsPerPage"), Value(4));
+    });
+    BoxRecorder boxes;
+    struct Seen {
+        bool visible = false;
+        bool modal = false;
+        Qt::ToolButtonStyle toolbar = Qt::ToolButtonFollowStyle;
+        QPoint position;
+        int labelsPerPage = 0;
+    } seen;
+    // The operator: waits for the window, looks at it, moves it and presses Exit.
+    QTimer operatorAtWork;
+    QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
+        if (!F_Main || !F_Main->isVisible())
+            return;
+        operatorAtWork.stop();
+        seen = {true, F_Main->windowModality() == Qt::ApplicationModal, F_Main->tbMain->toolButtonStyle(), F_Main->pos(),
+                F_Main->LabelsPerPage};
+        F_Main->move(70, 60);
+        F_Main->TB_Exit->trigger();
+    });
+    operatorAtWork.start(50);
+
+    const QByteArray folder = hostFolderBytes();
+    RunParvexModal(nullptr, 0, folder.constData(), int32_t(folder.size()));
+
+    EXPECT_TRUE(seen.visible);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.toolbar, Qt::ToolButtonIconOnly);
+    EXPECT_EQ(seen.position, QPoint(40, 30));
+    EXPECT_EQ(seen.labelsPerPage, 4);
+    EXPECT_EQ(stored("MainFormLeft"), QStringLiteral("70"));
+    EXPECT_EQ(stored("MainFormTop"), QStringLiteral("60"));
+    EXPECT_EQ(stored("MenuButtonsStyle"), QStringLiteral("2"));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(F_Main, nullptr);
+}
+
+} // namespace
