@@ -5,6 +5,7 @@
 #include "uXMLData.h"
 
 #include "app/Splash.h"
+#include "platform/ModalRun.h"
 #include "store/udmDB.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
     const QString folder = hostFolder(Folder, FolderLen);
     if (!hostFolderExists(folder))
         return;
+    // A request to end the run (a language change in the settings dialog) belongs to this run
+    // alone: the host's next call starts without it.
+    const platform::ModalRunScope runScope;
     // The main window, when there is one, is declared before the data module: the data module is
     // freed first, the main window after it.
     DataModuleScope dataModule;
@@ -61,5 +65,7 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
         TPvXMLData::ImportXML(Xml, XmlLen);
 
     // MAIN WINDOW (not built yet): F_Main.RefreshView, then the modal loop until the operator
-    // closes the window. Until the application subsystem exists, a modal run ends here.
+    // closes the window or the run is asked to end (platform::endWithModalRun(F_Main) before the
+    // loop starts; no loop at all when ModalRunEnd already holds a request). Until the
+    // application subsystem exists, a modal run ends here.
 }

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>LogoFiles</name>
+    <message>
+        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bilddateien (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddateien (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows-Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAirportData</name>
     <message>
         <source>Airport data</source>
@@ -53,10 +60,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Bilddateien (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddateien (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows-Bitmaps (*.bmp)|*.bmp</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>LogoFiles</name>
+    <message>
+        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Képfájlok (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG képfájlok (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows bitképek (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAirportData</name>
     <message>
         <source>Airport data</source>
@@ -53,10 +60,6 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Képfájlok (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG képfájlok (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows bitképek (*.bmp)|*.bmp</translation>
     </message>
 </context>
 <context>
