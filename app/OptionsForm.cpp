@@ -94,6 +94,8 @@ void TF_Options::createForm()
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     PageControl1 = named(new QTabWidget, "PageControl1");
+    // Every tab in sight: the dialog widens where a language's page names are longer.
+    PageControl1->setUsesScrollButtons(false);
     TS_General = named(createGeneralPage(), "TS_General");
     TS_Printer = named(createPrinterPage(), "TS_Printer");
     TS_Layout = named(createLayoutPage(), "TS_Layout");
