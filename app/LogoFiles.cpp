@@ -5,6 +5,7 @@
 #include "store/uResourceStrings.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,11 @@ void writeFiles(const std::vector<std::pair<QString, QByteArray>>& files)
 }
 
 } // namespace
+
+QString PictureFileFilter()
+{
+    return QCoreApplication::translate("LogoFiles", "Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp");
+}
 
 QString LogoFolder(const QString& hostFolder)
 {

@@ -8,6 +8,9 @@
 // named by that name up to its last dot with ".bmp" added. So every logo put into the folder here
 // leaves that bitmap beside it, and the picture picked is the picture printed.
 
+// The filter of the dialogs that pick a logo picture (platform::OpenFileRequest), translated.
+QString PictureFileFilter();
+
 // The logo folder of a host folder (given with its trailing separator).
 QString LogoFolder(const QString& hostFolder);
 

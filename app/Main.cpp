@@ -1,11 +1,14 @@
 #include "app/Main.h"
 
 #include "app/AppResources.h"
+#include "app/MainOptionsHost.h"
+#include "app/Options.h"
 #include "controls/AAWBEdit.h"
 #include "controls/uScrollImages.h"
 #include "platform/ErrorReport.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalRun.h"
 #include "store/LabelsPerPage.h"
 #include "store/udmDB.h"
 
@@ -115,6 +118,20 @@ void TF_Main::NewSession()
     dmDB->AddEmptyLabels(LabelsPerPage);
 }
 
+void TF_Main::SetLabelsPerPage(int Count)
+{
+    if (Count == LabelsPerPage)
+        return;
+    if (Count < LabelsPerPage) {
+        dmDB->ClearLabels();
+        dmDB->AddEmptyLabels(Count);
+    } else {
+        dmDB->AddEmptyLabels(Count - LabelsPerPage);
+    }
+    LabelsPerPage = Count;
+    RefreshView();
+}
+
 void TF_Main::RefreshView()
 {
     // The sheet as it stands: every slot a tile, the first page shown.
@@ -132,13 +149,20 @@ void TF_Main::RefreshView()
 
 void TF_Main::ShowModal()
 {
+    // A run asked to end (a new interface language) ends this loop too, without the close's
+    // questions: the window is only hidden, and freed by the run.
+    auto& runEnd = platform::ModalRunEnd::instance();
+    if (runEnd.requested())
+        return;
     QEventLoop loop;
     connect(this, &TF_Main::Closed, &loop, &QEventLoop::quit);
+    connect(&runEnd, &platform::ModalRunEnd::endRequested, &loop, &QEventLoop::quit);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
     loop.exec();
+    hide();
 }
 
 void TF_Main::SetOmbrelFields(const QString&, const QString&, int)
@@ -164,8 +188,10 @@ void TF_Main::TB_PrintClick()
 void TF_Main::TB_OptionsClick()
 {
     platform::runGuarded([this] {
-        // The settings dialog runs here, before the focus passes through the AWB field, whose
-        // exit rebuilds the sample barcode from what the dialog changed.
+        MainOptionsHost host{*this};
+        TF_Options::Execute(host);
+        // The focus passes through the AWB field, whose exit rebuilds the sample barcode from
+        // what the dialog changed.
         QWidget* active = focusWidget();
         if (C_Counted->isEnabled())
             C_Counted->setFocus();

@@ -50,6 +50,11 @@ public:
     void PrintLabels();
     // An empty label and group table and one page of empty slots; the gallery is not touched.
     void NewSession();
+    // The sheet with Count (4 or 6) labels a page: fewer loses the labels, more keeps them.
+    void SetLabelsPerPage(int Count);
+    // The settings dialog has saved: the edition's window applies its options again; the plain
+    // window has nothing to apply.
+    virtual void OptionsChanged() {}
 
     // Shows the window application-modal and returns once it has closed. Only with a display.
     void ShowModal();

@@ -196,7 +196,7 @@ bool TfrmAirportData::FormCloseQuery()
 void TfrmAirportData::btnNewLogoClick()
 {
     platform::OpenFileRequest request;
-    request.filter = tr("Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp");
+    request.filter = PictureFileFilter();
     const QString picked = platform::getOpenFileName(request, this);
     if (picked.isEmpty() || picked == LogoPath)
         return;

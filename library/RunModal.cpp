@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/Splash.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalRun.h"
 #include "store/udmDB.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,9 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
     const QString folder = hostFolder(Folder, FolderLen);
     if (!hostFolderExists(folder))
         return;
+    // A request to end the run (a language change in the settings dialog) belongs to this run
+    // alone: the host's next call starts without it.
+    const platform::ModalRunScope runScope;
     // The main window is declared before the data module: the data module is freed first, the
     // main window after it.
     MainWindowScope mainWindow;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>LogoFiles</name>
+    <message>
+        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bilddateien (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddateien (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows-Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>All</source>
@@ -59,7 +66,7 @@
         <translation>Anzahl zu druckender Etiketten:</translation>
     </message>
     <message>
-        <source>First Label&apos;s Sequence Number:</source>
+        <source>First Label's Sequence Number:</source>
         <translation>Laufnummer des ersten Etiketts:</translation>
     </message>
     <message>
@@ -161,6 +168,201 @@
     <message>
         <source>Exit application.</source>
         <translation>Anwendung beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Options</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Ombrel options</source>
+        <translation>Ombrel-Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Eigentümer:</translation>
+    </message>
+    <message>
+        <source>Labels per page:</source>
+        <translation>Etiketten pro Seite:</translation>
+    </message>
+    <message>
+        <source>Print Carrier's Logo</source>
+        <translation>Logo der Fluggesellschaft drucken</translation>
+    </message>
+    <message>
+        <source>Default Settings</source>
+        <translation>Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Save Window Position</source>
+        <translation>Fensterposition speichern</translation>
+    </message>
+    <message>
+        <source>Consoldation</source>
+        <translation>Konsolidierung</translation>
+    </message>
+    <message>
+        <source>Labels with Sequence Number</source>
+        <translation>Etiketten mit laufender Nummer</translation>
+    </message>
+    <message>
+        <source>Print HAWB</source>
+        <translation>HAWB drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Printer Setup</source>
+        <translation>&amp;Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Print Setup for 4 lab./pg.</source>
+        <translation>Einrichtung für 4 Etik./S.</translation>
+    </message>
+    <message>
+        <source>Print Setup for 6 lab./pg.</source>
+        <translation>Einrichtung für 6 Etik./S.</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <source>Printer tray::</source>
+        <translation>Papierfach:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>Length of a Label</source>
+        <translation>Etikettenlänge</translation>
+    </message>
+    <message>
+        <source>Column Space</source>
+        <translation>Spaltenabstand</translation>
+    </message>
+    <message>
+        <source>Top Margin:</source>
+        <translation>Oberer Rand:</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Linker Rand:</translation>
+    </message>
+    <message>
+        <source>Bottom Margin:</source>
+        <translation>Unterer Rand:</translation>
+    </message>
+    <message>
+        <source>Right Margin:</source>
+        <translation>Rechter Rand:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>Box Titles on HAWB labels</source>
+        <translation>Feldtitel auf HAWB-Etiketten</translation>
+    </message>
+    <message>
+        <source>Air-waybill Number:</source>
+        <translation>Luftfrachtbriefnummer:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Bestimmungsort:</translation>
+    </message>
+    <message>
+        <source>Total MAWB Pieces:</source>
+        <translation>MAWB-Stückzahl gesamt:</translation>
+    </message>
+    <message>
+        <source>House Air Waybill Number:</source>
+        <translation>House-Luftfrachtbriefnummer:</translation>
+    </message>
+    <message>
+        <source>HAWB Piece Number:</source>
+        <translation>HAWB-Stücknummer:</translation>
+    </message>
+    <message>
+        <source>First Transfer Point:</source>
+        <translation>Erster Umladepunkt:</translation>
+    </message>
+    <message>
+        <source>Optional Information:</source>
+        <translation>Zusatzinformation:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit airport codes.</source>
+        <translation>Flughafencodes bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Edit airline data.</source>
+        <translation>Daten der Fluggesellschaften bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Dorvik mode</source>
+        <translation>Dorvik-Modus</translation>
+    </message>
+    <message>
+        <source>Edit optional information</source>
+        <translation>Zusatzinformation bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select optional information from list</source>
+        <translation>Zusatzinformation aus Liste wählen</translation>
+    </message>
+    <message>
+        <source>HAWB show barcode</source>
+        <translation>HAWB-Barcode anzeigen</translation>
+    </message>
+    <message>
+        <source>HAWB BarCode prefix</source>
+        <translation>HAWB-Barcode-Präfix</translation>
     </message>
 </context>
 <context>

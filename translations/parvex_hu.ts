@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>LogoFiles</name>
+    <message>
+        <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Képfájlok (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG képfájlok (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows bitképek (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>All</source>
@@ -59,7 +66,7 @@
         <translation>Nyomtatandó címkék száma:</translation>
     </message>
     <message>
-        <source>First Label&apos;s Sequence Number:</source>
+        <source>First Label's Sequence Number:</source>
         <translation>Első címke sorszáma:</translation>
     </message>
     <message>
@@ -161,6 +168,201 @@
     <message>
         <source>Exit application.</source>
         <translation>Kilépés a programból.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Options</name>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Nyomtató</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Adatok</translation>
+    </message>
+    <message>
+        <source>Ombrel options</source>
+        <translation>Ombrel beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Nyelv:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Tulajdonos:</translation>
+    </message>
+    <message>
+        <source>Labels per page:</source>
+        <translation>Címke oldalanként:</translation>
+    </message>
+    <message>
+        <source>Print Carrier's Logo</source>
+        <translation>Légitársaság logójának nyomtatása</translation>
+    </message>
+    <message>
+        <source>Default Settings</source>
+        <translation>Alapértelmezések</translation>
+    </message>
+    <message>
+        <source>Save Window Position</source>
+        <translation>Ablakpozíció mentése</translation>
+    </message>
+    <message>
+        <source>Consoldation</source>
+        <translation>Konszolidáció</translation>
+    </message>
+    <message>
+        <source>Labels with Sequence Number</source>
+        <translation>Sorszámozott címkék</translation>
+    </message>
+    <message>
+        <source>Print HAWB</source>
+        <translation>HAWB nyomtatása</translation>
+    </message>
+    <message>
+        <source>&amp;Printer Setup</source>
+        <translation>&amp;Nyomtató beállítása</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Nyomtatási kép</translation>
+    </message>
+    <message>
+        <source>Print Setup for 4 lab./pg.</source>
+        <translation>Beállítás 4 címke/oldalhoz</translation>
+    </message>
+    <message>
+        <source>Print Setup for 6 lab./pg.</source>
+        <translation>Beállítás 6 címke/oldalhoz</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Nyomtató:</translation>
+    </message>
+    <message>
+        <source>Printer tray::</source>
+        <translation>Papírtálca:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papírméret:</translation>
+    </message>
+    <message>
+        <source>Length of a Label</source>
+        <translation>Címke hossza</translation>
+    </message>
+    <message>
+        <source>Column Space</source>
+        <translation>Oszlopköz</translation>
+    </message>
+    <message>
+        <source>Top Margin:</source>
+        <translation>Felső margó:</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Bal margó:</translation>
+    </message>
+    <message>
+        <source>Bottom Margin:</source>
+        <translation>Alsó margó:</translation>
+    </message>
+    <message>
+        <source>Right Margin:</source>
+        <translation>Jobb margó:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logó:</translation>
+    </message>
+    <message>
+        <source>Box Titles on HAWB labels</source>
+        <translation>Mezőcímek a HAWB címkéken</translation>
+    </message>
+    <message>
+        <source>Air-waybill Number:</source>
+        <translation>Légifuvarlevél száma:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Rendeltetési hely:</translation>
+    </message>
+    <message>
+        <source>Total MAWB Pieces:</source>
+        <translation>MAWB összes darabszáma:</translation>
+    </message>
+    <message>
+        <source>House Air Waybill Number:</source>
+        <translation>Házi légifuvarlevél száma:</translation>
+    </message>
+    <message>
+        <source>HAWB Piece Number:</source>
+        <translation>HAWB darabszám:</translation>
+    </message>
+    <message>
+        <source>First Transfer Point:</source>
+        <translation>Első átszállási pont:</translation>
+    </message>
+    <message>
+        <source>Optional Information:</source>
+        <translation>Kiegészítő információ:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Edit airport codes.</source>
+        <translation>Repülőtér-kódok szerkesztése.</translation>
+    </message>
+    <message>
+        <source>Edit airline data.</source>
+        <translation>Légitársaság-adatok szerkesztése.</translation>
+    </message>
+    <message>
+        <source>Dorvik mode</source>
+        <translation>Dorvik mód</translation>
+    </message>
+    <message>
+        <source>Edit optional information</source>
+        <translation>Kiegészítő információ szerkesztése</translation>
+    </message>
+    <message>
+        <source>Select optional information from list</source>
+        <translation>Kiegészítő információ választása listából</translation>
+    </message>
+    <message>
+        <source>HAWB show barcode</source>
+        <translation>HAWB vonalkód megjelenítése</translation>
+    </message>
+    <message>
+        <source>HAWB BarCode prefix</source>
+        <translation>HAWB vonalkód előtag</translation>
     </message>
 </context>
 <context>

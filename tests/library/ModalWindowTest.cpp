@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "library/Parvex.h"
+#include "platform/ModalRun.h"
 #include "support/Recorders.h"
 
 #include <QTimer>
@@ -64,6 +65,35 @@ TEST_F(ModalWindowTest, TheWindowOpensWithItsSettingsAndClosingEndsTheRun)
     EXPECT_EQ(stored("MenuButtonsStyle"), QStringLiteral("2"));
     EXPECT_TRUE(boxes.boxes().empty());
     EXPECT_EQ(F_Main, nullptr);
+}
+
+TEST_F(ModalWindowTest, ARequestToEndTheRunClosesTheWindowWithoutItsCloseQuestions)
+{
+    withDatabase([](TdmDB& db) { db.WriteConfig(QStringLiteral("MainFormLeft"), Value(40)); });
+    BoxRecorder boxes;
+    bool seen = false;
+    // Something inside the run (a new interface language) asks for the whole run to end.
+    QTimer insideTheRun;
+    QObject::connect(&insideTheRun, &QTimer::timeout, [&] {
+        if (!F_Main || !F_Main->isVisible())
+            return;
+        insideTheRun.stop();
+        seen = true;
+        F_Main->move(70, 60);
+        platform::ModalRunEnd::instance().request();
+    });
+    insideTheRun.start(50);
+
+    const QByteArray folder = hostFolderBytes();
+    RunParvexModal(nullptr, 0, folder.constData(), int32_t(folder.size()));
+
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(F_Main, nullptr);
+    // The window was not closed by the operator: nothing of its close was stored.
+    EXPECT_EQ(stored("MainFormLeft"), QStringLiteral("40"));
+    EXPECT_TRUE(boxes.boxes().empty());
+    // The request belonged to that run alone.
+    EXPECT_FALSE(platform::ModalRunEnd::instance().requested());
 }
 
 } // namespace

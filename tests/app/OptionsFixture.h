@@ -1,0 +1,49 @@
+#pragma once
+
+// The settings dialog under test: the editors' fixture (a data module on fresh copies of the
+// supplied database, boxes recorded, dialogs worked by queued steps), the language choice in a
+// settings folder of the test's own, and a main window that records what the dialog asks of it.
+
+#include "EditorFixture.h"
+
+#include "app/Options.h"
+#include "app/OptionsHost.h"
+
+#include <QMap>
+#include <QStringList>
+
+class FakeMainWindow : public OptionsHost {
+public:
+    QWidget* OptionsOwner() override { return nullptr; }
+    int LabelsPerPage() const override { return labelsPerPage; }
+    void SetLabelsPerPage(int n) override;
+    QString OwnerCaption() const override { return owner; }
+    void SetOwnerCaption(const QString& caption) override;
+    void FocusAWB() override { calls << QStringLiteral("FocusAWB"); }
+    void OptionsChanged() override { calls << QStringLiteral("OptionsChanged"); }
+
+    int labelsPerPage = 6;
+    QString owner;
+    QStringList calls;
+};
+
+class OptionsFixture : public EditorFixture {
+protected:
+    OptionsFixture();
+    ~OptionsFixture() override;
+
+    // Opens the dialog on the fake main window, works it with `step` and returns when it is
+    // closed (a dialog the step leaves open counts as cancelled).
+    void openOptions(std::function<void(TF_Options&)> step);
+
+    // Every row of the settings table as key and value text.
+    QMap<QString, QString> config() const;
+    void setConfig(const char* key, const Value& value) const { dmDB->WriteConfig(QLatin1String(key), value); }
+    // The texts of the boxes shown, in order.
+    QStringList boxTexts() const;
+
+    FakeMainWindow main_;
+
+private:
+    QTemporaryDir settings_;
+};
