@@ -3,6 +3,7 @@
 #include "app/AppResources.h"
 #include "app/MainOptionsHost.h"
 #include "app/Options.h"
+#include "app/PrintCommand.h"
 #include "controls/AAWBEdit.h"
 #include "controls/uScrollImages.h"
 #include "platform/ErrorReport.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QScreen>
 #include <QUrl>
@@ -182,7 +184,16 @@ void TF_Main::StoreOmbrelFields(platform::db::Query&)
 
 void TF_Main::TB_PrintClick()
 {
-    // Joined with the print command: the toolbar off while PrintLabels runs guarded.
+    // No second print can start from the toolbar while this one runs (a preview keeps the
+    // event loop going).
+    tbMain->setEnabled(false);
+    platform::runGuarded([this] { PrintLabels(); });
+    tbMain->setEnabled(true);
+}
+
+void TF_Main::PrintLabels()
+{
+    ::PrintLabels(LabelsPerPage);
 }
 
 void TF_Main::TB_OptionsClick()

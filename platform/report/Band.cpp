@@ -11,6 +11,12 @@ Band::Band(Report& report, QString name, Kind kind, Band* parent, Length height)
 {
 }
 
+void Band::setParentBand(Band& parent)
+{
+    if (kind_ == Kind::Child)
+        parent_ = &parent;
+}
+
 Length Band::width() const
 {
     return report_.columnWidth();

@@ -35,6 +35,9 @@ public:
     Kind kind() const { return kind_; }
     // The band that this child band follows; null for the detail band.
     Band* parentBand() const { return parent_; }
+    // A child band follows another band from now on: a layout built on another one puts its own
+    // bands into the inherited chain. Ignored for the detail band.
+    void setParentBand(Band& parent);
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -289,6 +289,21 @@ TEST_F(MainWindowTest, AFailedStoreKeepsTheWindowOpen)
     EXPECT_EQ(stored("MainFormLeft"), QString::number(window.x()));
 }
 
+// A print whose numbering cannot be stored shows the error box; the window and its toolbar carry on.
+TEST_F(MainWindowTest, AFailedPrintShowsItsBoxAndTheToolbarComesBack)
+{
+    TF_Main window;
+    window.InitMainForm();
+    db_.ExecSQL(QStringLiteral("update labels set AWB='125-12345675', LabGroup=1 where REORDER=1"), {});
+    db_.ExecuteDirect(QStringLiteral("PRAGMA query_only = 1"));
+    window.TB_Print->trigger();
+    db_.ExecuteDirect(QStringLiteral("PRAGMA query_only = 0"));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(boxes_.boxes()[0].text.contains(QStringLiteral("readonly"))) << boxes_.boxes()[0].text.toStdString();
+    EXPECT_TRUE(window.tbMain->isEnabled());
+}
+
 TEST_F(MainWindowTest, EachFieldShowsItsPromptWhenEntered)
 {
     TF_Main window;

@@ -1,0 +1,94 @@
+#include "PrintCommand.h"
+
+#include "layouts/ufrmQrAWB_4.h"
+#include "layouts/ufrmQrAWB_6.h"
+#include "platform/Exception.h"
+#include "platform/db/FieldRead.h"
+#include "store/StrUtils.h"
+#include "store/uMsgDialog.h"
+#include "store/uResourceStrings.h"
+#include "store/udmDB.h"
+
+namespace {
+
+// Piece numbers: a counted group's labels are numbered from gdStart in slot order, counted
+// from the group's first slot that holds an AWB; every other row gets null.
+const char* const NumberPieces =
+    "update labels set LabelCount=("
+    "select ls.reorder+(gdstart-StartDelta) from labels as ls "
+    "join groupdata on ls.LabGroup=gdAzon "
+    "join (select LabGroup as GId, min(reorder) as StartDelta from labels "
+    "where ifnull(awb,'')!='' group by LabGroup) on GId=ls.LabGroup "
+    "where ls.reorder=labels.reorder and gdcounted!=0)";
+
+void WriteBarcodeTexts(TdmDB& db)
+{
+    if (!db.qryGroup.isOpen())
+        db.qryGroup.open();
+    if (!db.qryLabels.isOpen())
+        db.qryLabels.open();
+    db.qryLabels.refresh();
+    db.qryLabels.first();
+    const QString groupId = QStringLiteral("gdAzon");
+    while (!db.qryLabels.eof()) {
+        const Value group = db.qryLabels.field(QStringLiteral("LabGroup"));
+        // A label whose group row is missing counts as not numbered; the group query's current
+        // row, which a failed look-up leaves in place, belongs to another group.
+        const bool found = !group.isNull() && db.qryGroup.locate(groupId, group);
+        const bool numbered = found && platform::db::asInteger(db.qryGroup.field(QStringLiteral("gdCount"))) != 0;
+        const QString text = BarcodeTextOf(db.qryLabels.field(QStringLiteral("AWB")).toString(),
+                                           db.qryLabels.field(QStringLiteral("LabelCount")).toString(), numbered);
+        db.qryLabels.edit();
+        db.qryLabels.setField(QStringLiteral("BARLABEL"), Value(text));
+        db.qryLabels.post();
+        db.qryLabels.next();
+    }
+}
+
+[[noreturn]] void ExecuteForwarderLayout()
+{
+    // TfrmQrAWB_Dorvik_6::Execute and TfrmQrAWB_Dorvik_4::Execute are called here once the
+    // forwarder layouts exist. Until then the forwarder mode is refused: standard labels are not
+    // what an operator in that mode asked for.
+    throw platform::Exception(QStringLiteral("The forwarder label layouts are not available in this version."));
+}
+
+void PrintSheet(const char* view, void (*executeStandard)(platform::db::Query*))
+{
+    const auto query = dmDB->OpenQuery(QStringLiteral("select * from %1 order by OrderToPage").arg(QLatin1String(view)), {});
+    if (dmDB->OmbrelMod() && dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
+        ExecuteForwarderLayout();
+    executeStandard(query.get());
+}
+
+} // namespace
+
+QString BarcodeTextOf(const QString& awb, const QString& labelCount, bool numbered)
+{
+    if (awb.isEmpty())
+        return {};
+    QString text;
+    for (const QChar c : awb)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            text += c;
+    if (numbered)
+        return text + QLatin1Char('0') + PadLeft(labelCount.left(4), QLatin1Char('0'), 4);
+    return text + QStringLiteral("00000");
+}
+
+void PrintLabels(int labelsPerPage)
+{
+    TdmDB& db = *dmDB;
+    const Value count = db.QueryScalarDef(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}, Value(0));
+    if (platform::db::asInteger(count) == 0) {
+        MsgDialog(ResStr(SNothingToPrint), ResStr(SNoLabelDataEntered), platform::MsgKind::Information, platform::Ok, 0,
+                  platform::Ok);
+        return;
+    }
+    db.ExecuteDirect(QLatin1String(NumberPieces));
+    WriteBarcodeTexts(db);
+    if (labelsPerPage == 4)
+        PrintSheet("v_4PageLabelToPrint", &TfrmQrAWB_4::Execute);
+    else
+        PrintSheet("v_6PageLabelToPrint", &TfrmQrAWB_6::Execute);
+}

@@ -1,0 +1,114 @@
+// The print command before any paper: the count check, the piece numbers and barcode texts it
+// writes, and the forwarder mode it cannot print yet. No printer is installed here, so each
+// run that gets to the layout ends in the layout's own error box.
+#include "app/PrintCommand.h"
+
+#include "layouts/LabelSheet.h"
+#include "platform/Exception.h"
+
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    QString labelCount;  // "null" for none
+    QString barLabel;
+    bool operator==(const Row&) const = default;
+};
+void PrintTo(const Row& r, std::ostream* os)
+{
+    *os << "{" << r.labelCount.toStdString() << ", " << r.barLabel.toStdString() << "}";
+}
+
+std::vector<Row> rowsOf(TdmDB& db)
+{
+    std::vector<Row> rows;
+    const auto query = db.OpenQuery(QStringLiteral("select LabelCount, BARLABEL from labels order by REORDER"), {});
+    for (query->first(); !query->eof(); query->next()) {
+        const Value count = query->field(0);
+        rows.push_back({count.isNull() ? QStringLiteral("null") : count.toString(), query->field(1).toString()});
+    }
+    return rows;
+}
+
+const QString NoPrinterBox = QStringLiteral("Exception\rNo installed printer on this computer.");
+
+} // namespace
+
+TEST(PrintCommand, ASheetOfEmptySlotsOnlySaysThereIsNothingToPrintAndWritesNothing)
+{
+    LabelSheet sheet;
+    sheet.padTo(6);
+    sheet.db.ExecSQL(QStringLiteral("update labels set LabelCount=9, BARLABEL='x'"), {});
+    sheet.readTablesAgain();
+    PrintLabels(6);
+    ASSERT_EQ(sheet.boxes.boxes().size(), 1u);
+    EXPECT_EQ(sheet.boxes.boxes()[0].kind, platform::MsgKind::Information);
+    EXPECT_EQ(sheet.boxes.boxes()[0].text,
+              "There is no label to print.\r\rYou have not entered data to the labels or deleted all the labels.");
+    EXPECT_EQ(rowsOf(sheet.db), std::vector<Row>(6, Row{"9", "x"}));
+}
+
+TEST(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
+{
+    LabelSheet sheet;
+    sheet.padTo(6);
+    const auto label = [](const char* awb) { return LabelSheet::label(QString::fromLatin1(awb)); };
+    sheet.addGroup(1, 7, 3, label("123-45678901"), false, true, 5);        // counted from 5
+    sheet.addGroup(2, 10, 2, label("123-45678901"), false, false);         // not counted
+    sheet.addGroup(3, 12, 2, label("125-1234567 8"), false, true, 12345);  // blank inside the AWB
+    sheet.addGroup(4, 14, 3, label("ABC"), true, true, 1);                 // no digit
+    sheet.db.ExecSQL(QStringLiteral("update labels set AWB='' where REORDER=15"), {});      // an empty slot inside
+    sheet.addGroup(5, 17, 1, label("999-00000001"), false, true, 3, false); // no group row
+    sheet.padTo(18);
+    sheet.readTablesAgain();
+    PrintLabels(6);
+    std::vector<Row> expected(6, Row{"null", ""});
+    expected.insert(expected.end(), {
+        {"5", "1234567890100005"}, {"6", "1234567890100006"}, {"7", "1234567890100007"},
+        {"null", "1234567890100000"}, {"null", "1234567890100000"},
+        {"12345", "1251234567801234"}, {"12346", "1251234567801234"},  // cut to four characters
+        {"1", "00001"}, {"2", ""}, {"3", "00003"},
+        {"null", "9990000000100000"},  // a missing group row counts as not numbered
+        {"null", ""},
+    });
+    EXPECT_EQ(rowsOf(sheet.db), expected);
+    // The sheet went on to the layout, which reports that there is no printer.
+    ASSERT_EQ(sheet.boxes.boxes().size(), 1u);
+    EXPECT_EQ(sheet.boxes.boxes()[0].text, NoPrinterBox);
+    EXPECT_EQ(sheet.boxes.boxes()[0].kind, platform::MsgKind::Error);
+}
+
+TEST(PrintCommand, TheForwarderModeNeedsBothTheEditionAndTheSetting)
+{
+    struct Case {
+        bool ombrel;
+        bool dorvik;
+        bool refused;
+    };
+    for (const Case c : {Case{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}}) {
+        SCOPED_TRACE(QStringLiteral("OmbrelMod %1, DorvikMod %2").arg(c.ombrel).arg(c.dorvik).toStdString());
+        LabelSheet sheet;
+        sheet.setting(QStringLiteral("OmbrelMod"), Value(c.ombrel ? 1 : 0));
+        sheet.setting(QStringLiteral("DorvikMod"), Value(c.dorvik ? 1 : 0));
+        // The edition is read when the database opens.
+        const QString host = sheet.db.Folder();
+        sheet.db.OpenDatabase(testHostDir());
+        sheet.db.SetFolder(host);
+        ASSERT_EQ(sheet.db.OmbrelMod(), c.ombrel);
+        sheet.addGroup(1, 1, 1, LabelSheet::label("123-45678901"));
+        sheet.padTo(6);
+        sheet.readTablesAgain();
+        for (const int perPage : {6, 4}) {
+            if (c.refused) {
+                EXPECT_THROW(PrintLabels(perPage), platform::Exception);
+                EXPECT_TRUE(sheet.boxes.boxes().empty());
+            } else {
+                PrintLabels(perPage);  // on to the standard layout
+                ASSERT_FALSE(sheet.boxes.boxes().empty());
+                EXPECT_EQ(sheet.boxes.boxes().back().text, NoPrinterBox);
+            }
+        }
+    }
+}

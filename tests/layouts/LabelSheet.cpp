@@ -1,0 +1,181 @@
+#include "LabelSheet.h"
+
+#include "barcode/qrBarcode.h"
+
+#include <QDir>
+
+using namespace platform::report;
+
+LabelSheet::LabelSheet()
+{
+    dmDB = &db;
+    db.OpenDatabase(testHostDir());
+    // The logos come from the test's own host folder; the client library stays loaded.
+    db.SetFolder(host.path());
+    QDir(host.path()).mkpath(QStringLiteral("Logo"));
+    db.ClearLabels();
+    db.ClearGroupData();
+    // Printing tests print without a preview on the PDF queue unless told otherwise.
+    db.WriteConfig(QStringLiteral("ShowPreview"), Value(false));
+}
+
+LabelSheet::~LabelSheet()
+{
+    dmDB = nullptr;
+}
+
+QString LabelSheet::logoFolder() const
+{
+    return host.filePath(QStringLiteral("Logo"));
+}
+
+void LabelSheet::addGroup(int group, int slot, int count, const Label& label, bool hawb, bool counted, int start,
+                          bool withGroupRow)
+{
+    if (withGroupRow)
+        db.ExecSQL(QStringLiteral("insert into groupdata (gdAzon,gdCount,gdStart,gdCounted,gdHAWB) values (:g,:n,:s,:c,:h)"),
+                   {Value(group), Value(count), Value(start), Value(counted ? 1 : 0), Value(hawb ? 1 : 0)});
+    for (int i = 0; i < count; ++i)
+        db.ExecSQL(QStringLiteral("insert into labels (REORDER,LabGroup,AIRLINE,AWB,DESTINAT,FTRANSPNT,TOTALPCS,HAWB,HAWBPCS,"
+                                  "BARLABEL,Megjegyzes,ComboOptInfo,HAWBBarcode) "
+                                  "values (:r,:g,:al,:awb,:d,:f,:t,:h,:hp,'','',-1,'')"),
+                   {Value(slot + i), Value(group), Value(label.airline), Value(label.awb), Value(label.destination),
+                    Value(label.transfer), Value(label.totalPcs), Value(label.hawb), Value(label.hawbPcs)});
+}
+
+void LabelSheet::addBlank(int slot)
+{
+    db.ExecSQL(QStringLiteral("insert into labels (REORDER,AWB,HAWB,BARLABEL) values (:r,'','','')"), {Value(slot)});
+}
+
+void LabelSheet::padTo(int slot)
+{
+    const int last = db.QueryScalarDef(QStringLiteral("select max(REORDER) from labels"), {}, Value(0)).toInt();
+    db.AddEmptyLabels(slot - last);
+}
+
+void LabelSheet::addAirline(const QString& prefix, const QString& name, const QString& logo)
+{
+    db.ExecSQL(QStringLiteral("insert or replace into firms (PREFIX,ALHEADER,ALLOGO) values (:p,:n,:l)"),
+               {Value(prefix), Value(name), logo.isNull() ? Value() : Value(logo)});
+}
+
+QString LabelSheet::barcodeOf(const QString& awb, int piece)
+{
+    QString digits;
+    for (const QChar c : awb)
+        if (c.isDigit())
+            digits += c;
+    return digits + QStringLiteral("0%1").arg(piece, 4, 10, QLatin1Char('0'));
+}
+
+void LabelSheet::setBarcodes(const QMap<int, QString>& bySlot)
+{
+    for (auto it = bySlot.begin(); it != bySlot.end(); ++it)
+        db.ExecSQL(QStringLiteral("update labels set BARLABEL=:b where REORDER=:r"), {Value(it.value()), Value(it.key())});
+}
+
+void LabelSheet::readTablesAgain()
+{
+    for (Query* query : {&db.qryLabels, &db.qryGroup}) {
+        query->close();
+        query->open();
+    }
+}
+
+std::unique_ptr<Query> LabelSheet::printView(int perPage)
+{
+    readTablesAgain();
+    return db.OpenQuery(QStringLiteral("select * from v_%1PageLabelToPrint order by OrderToPage").arg(perPage), {});
+}
+
+namespace {
+
+class Recorder : public Printable {
+public:
+    Recorder(Band& band, const Query& view, const int& pages, std::vector<PrintedBand>& log)
+        : band_(band), view_(view), pages_(pages), log_(log)
+    {
+    }
+
+    void print(QPainter& painter, const QSizeF& bandSize) override
+    {
+        PrintedBand printed;
+        printed.page = pages_ + 1;
+        printed.slot = view_.field(QStringLiteral("SlotIndex")).toInt() + 1;
+        printed.band = band_.name();
+        printed.at = painter.transform().map(QPointF(0, 0));
+        printed.heightPx = bandSize.height();
+        for (const auto& each : band_.printables()) {
+            if (each.get() == this || !each->isEnabled())
+                continue;
+            QString state;
+            if (auto* barcode = dynamic_cast<TQRAsBarcode*>(each.get()))
+                state = QLatin1Char('|') + QString::fromLatin1(barcode->Text());
+            else if (auto* image = dynamic_cast<Image*>(each.get()))
+                state = image->isEmpty() ? QStringLiteral("no picture") : QStringLiteral("picture");
+            else if (auto* data = dynamic_cast<DataText*>(each.get()))
+                state = QLatin1Char('=') + data->dataField();
+            else if (auto* text = dynamic_cast<TextLabel*>(each.get()))
+                state = text->caption();
+            else
+                continue;
+            printed.shown.insert(each->name(), state);
+        }
+        log_.push_back(printed);
+    }
+
+private:
+    Band& band_;
+    const Query& view_;
+    const int& pages_;
+    std::vector<PrintedBand>& log_;
+};
+
+} // namespace
+
+std::vector<PrintedBand> walkLayout(TfrmQrParent& layout)
+{
+    std::vector<PrintedBand> log;
+    int pages = 0;
+    PictureSink sink([&pages](const QPicture&) { ++pages; });
+    // The margins of the settings, as a print run applies them.
+    layout.ApplyPageMargins();
+    for (const auto& band : layout.QRepLabel.bands())
+        band->add<Recorder>(*band, *layout.PrintView(), pages, log);
+    renderReport(layout.QRepLabel, sink);
+    return log;
+}
+
+std::vector<PrintedBand> bandsOfSlot(const std::vector<PrintedBand>& all, int slot)
+{
+    std::vector<PrintedBand> found;
+    for (const PrintedBand& band : all)
+        if (band.slot == slot)
+            found.push_back(band);
+    return found;
+}
+
+QStringList bandNames(const std::vector<PrintedBand>& bands)
+{
+    QStringList names;
+    for (const PrintedBand& band : bands)
+        names << band.band;
+    return names;
+}
+
+double labelHeightPx(const std::vector<PrintedBand>& bands)
+{
+    double height = 0;
+    for (const PrintedBand& band : bands)
+        height += band.heightPx;
+    return height;
+}
+
+std::optional<PrintedBand> findBand(const std::vector<PrintedBand>& bands, const QString& name)
+{
+    for (const PrintedBand& band : bands)
+        if (band.band == name)
+            return band;
+    return std::nullopt;
+}

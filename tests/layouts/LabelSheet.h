@@ -1,0 +1,87 @@
+#pragma once
+
+#include "layouts/ufrmQrParent.h"
+#include "platform/report/PageRenderer.h"
+#include "store/udmDB.h"
+#include "support/Recorders.h"
+#include "support/TempDataFolder.h"
+
+#include <QMap>
+#include <QPointF>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+// A label sheet in a fresh copy of the supplied database, opened by a data module registered
+// as dmDB, with a host folder of its own (its Logo/ folder is the test's). Boxes are recorded.
+class LabelSheet {
+public:
+    LabelSheet();
+    ~LabelSheet();
+
+    struct Label {
+        QString awb;
+        QString hawb;
+        QString airline = QStringLiteral("TEST AIR");
+        QString destination = QStringLiteral("BUD");
+        QString transfer = QStringLiteral("VIE");
+        double totalPcs = 3;
+        double hawbPcs = 2;
+    };
+    static Label label(const QString& awb, const QString& hawb = {})
+    {
+        Label l;
+        l.awb = awb;
+        l.hawb = hawb;
+        return l;
+    }
+    // One label group: its group row (unless `withGroupRow` is off) and `count` copies of the
+    // label from `slot` on.
+    void addGroup(int group, int slot, int count, const Label& label, bool hawb = false, bool counted = true,
+                  int start = 1, bool withGroupRow = true);
+    // An empty slot.
+    void addBlank(int slot);
+    // Empty slots after the last one up to `slot`.
+    void padTo(int slot);
+    // An airline with this prefix and logo file name (null for none).
+    void addAirline(const QString& prefix, const QString& name, const QString& logo);
+    // The 16-digit barcode text of an AWB (its digits) and piece number (0: not numbered).
+    static QString barcodeOf(const QString& awb, int piece);
+    // Writes BARLABEL and LABELCOUNT as the print command would for a counted group from 1.
+    void setBarcodes(const QMap<int, QString>& bySlot);
+    void setting(const QString& key, const Value& value) { db.WriteConfig(key, value); }
+    QString logoFolder() const;
+
+    // The rows are written by statements: the standing label and group queries read them again,
+    // as the program's writers leave them.
+    void readTablesAgain();
+    // The print view, six or four a page (after readTablesAgain).
+    std::unique_ptr<Query> printView(int perPage);
+
+    TempDataFolder data;
+    QTemporaryDir host;
+    TdmDB db;
+    BoxRecorder boxes;
+};
+
+// One band as it printed: where, how high and what its enabled printables showed: a text its
+// caption, a data text "=" and its field, a barcode "|" and its text, a picture "picture" or
+// "no picture".
+struct PrintedBand {
+    int page = 0;
+    int slot = 0;  // 1-based slot of the sheet
+    QString band;
+    QPointF at;     // top-left corner on the page, pixels at 96 per inch
+    double heightPx = 0;
+    QMap<QString, QString> shown;
+};
+
+// Walks a layout over its view, with the page margins of the settings and a recorder on every
+// band; no paper.
+std::vector<PrintedBand> walkLayout(TfrmQrParent& layout);
+
+// The bands that printed for one slot, and the label's height.
+std::vector<PrintedBand> bandsOfSlot(const std::vector<PrintedBand>& all, int slot);
+QStringList bandNames(const std::vector<PrintedBand>& bands);
+double labelHeightPx(const std::vector<PrintedBand>& bands);
+std::optional<PrintedBand> findBand(const std::vector<PrintedBand>& bands, const QString& name);

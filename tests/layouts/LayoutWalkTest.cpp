@@ -1,0 +1,269 @@
+// The per-label decisions of the standard layouts on the engine's page model, without paper:
+// which bands print for each kind of label and where, the captions that carry over from label
+// to label, folding, the label-size adjustment, and the airline bar's logo or name.
+#include "LabelSheet.h"
+
+#include "layouts/ufrmQrAWB_4.h"
+#include "layouts/ufrmQrAWB_6.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using platform::report::Length;
+
+namespace {
+
+const LabelSheet::Label awbLabel = LabelSheet::label(QStringLiteral("125-12345675"));
+const LabelSheet::Label hawbLabel = LabelSheet::label(QStringLiteral("125-12345675"), QStringLiteral("HW-77/a"));
+
+std::unique_ptr<TfrmQrParent> layoutFor(int perPage, Query* view)
+{
+    if (perPage == 4)
+        return TfrmQrParent::New<TfrmQrAWB_4>(view);
+    return TfrmQrParent::New<TfrmQrAWB_6>(view);
+}
+
+// The printed chain of one slot, as text.
+std::vector<PrintedBand> walkSlots(LabelSheet& sheet, int perPage)
+{
+    const auto view = sheet.printView(perPage);
+    const auto layout = layoutFor(perPage, view.get());
+    return walkLayout(*layout);
+}
+
+} // namespace
+
+TEST(LayoutWalk, EveryKindOfLabelFillsItsCellWithAFullLabelsHeight)
+{
+    struct Case {
+        int perPage;
+        double labelPx;
+        QStringList awbChain;
+        QStringList hawbChain;
+    };
+    const QStringList head{"qrbHeader", "cbAirLine", "cbBarCode", "cbAWBNum", "cbDestination", "cbAWBDetails"};
+    const Case cases[] = {
+        {6, 372, head + QStringList{"QrBFooter"}, head.mid(0, 1) + head.mid(2) + QStringList{"QrBFooter"}},
+        {4, 554, head + QStringList{"cbMegjegyzes", "QrBFooter"},
+         head.mid(0, 1) + head.mid(2) + QStringList{"cbMegjegyzes", "QrBFooter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perPage);
+        LabelSheet sheet;
+        sheet.addGroup(1, 1, 1, awbLabel);
+        sheet.addGroup(2, 2, 1, hawbLabel, true);
+        sheet.padTo(3);  // a blank label after a HAWB label
+        sheet.addGroup(3, 4, 1, awbLabel);
+        sheet.padTo(c.perPage * 2);
+        const auto printed = walkSlots(sheet, c.perPage);
+        for (int slot = 1; slot <= c.perPage * 2; ++slot) {
+            SCOPED_TRACE(slot);
+            const auto bands = bandsOfSlot(printed, slot);
+            ASSERT_FALSE(bands.empty());
+            const QStringList expected = slot == 2 ? c.hawbChain : (slot == 1 || slot == 4) ? c.awbChain : QStringList{"qrbHeader"};
+            EXPECT_EQ(bandNames(bands), expected);
+            EXPECT_NEAR(labelHeightPx(bands), c.labelPx, 0.01);
+            // Slot order on the sheet: left to right, then down; each page starts again.
+            const int index = (slot - 1) % c.perPage;
+            EXPECT_EQ(bands.front().page, (slot - 1) / c.perPage + 1);
+            EXPECT_NEAR(bands.front().at.x(), Length::mm(7 + (index % 2) * (96 + 6)).px(), 0.01);
+            EXPECT_NEAR(bands.front().at.y(), Length::mm(5).px() + (index / 2) * c.labelPx, 0.01);
+        }
+        // A HAWB label has no airline bar and no barcode: the barcode band takes the bar's height.
+        const std::optional<PrintedBand> folded = findBand(bandsOfSlot(printed, 2), QStringLiteral("cbBarCode"));
+        ASSERT_TRUE(folded.has_value());
+        EXPECT_EQ(folded->heightPx, 128 + 35);
+        EXPECT_FALSE(folded->shown.contains(QStringLiteral("QrBarCode")));
+        EXPECT_FALSE(folded->shown.contains(QStringLiteral("QRL_BarCode")));
+        const std::optional<PrintedBand> unfolded = findBand(bandsOfSlot(printed, 4), QStringLiteral("cbBarCode"));
+        ASSERT_TRUE(unfolded.has_value());
+        EXPECT_EQ(unfolded->heightPx, 128);
+        EXPECT_TRUE(unfolded->shown.contains(QStringLiteral("QrBarCode")));
+    }
+}
+
+TEST(LayoutWalk, TitlesFollowTheKindOfLabelAndCarryOverToTheLabelsAfter)
+{
+    struct Titles {
+        QString awbCaption, hawbNum, totalPcs, transfer, hawbPcs, destination;
+    };
+    const Titles design{"Air Waybill No.", "HAWB No.", "Total Number of Pcs", "First Transfer Point", "HAWB Pieces",
+                        "Final Destination"};
+    const Titles set{"Master No.", "House No.", "Pieces of AWB", "Via", "House Pcs", "To"};
+    struct Case {
+        bool settingsStored;
+        Titles awb, hawb, awbAfterHawb;
+    };
+    const Case cases[] = {
+        {false, design, design, design},
+        {true,
+         {set.awbCaption, set.hawbNum, design.totalPcs, design.transfer, design.hawbPcs, design.destination},
+         {set.hawbNum, set.awbCaption, set.totalPcs, set.transfer, set.hawbPcs, set.destination},
+         // the four titles set only on HAWB labels keep their HAWB texts
+         {set.awbCaption, set.hawbNum, set.totalPcs, set.transfer, set.hawbPcs, set.destination}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settingsStored);
+        LabelSheet sheet;
+        if (c.settingsStored) {
+            for (auto [key, value] : {std::pair{"MAWBCaption", set.awbCaption}, {"HAWBNum", set.hawbNum},
+                                      {"AWBNoPcs", set.totalPcs}, {"FirstTrPoint", set.transfer},
+                                      {"HAWBNoPcs", set.hawbPcs}, {"Destination", set.destination}})
+                sheet.setting(QLatin1String(key), Value(value));
+        }
+        // Six a page prints slots 1, 3, 5 (the left column) first.
+        sheet.addGroup(1, 1, 1, awbLabel);
+        sheet.addBlank(2);
+        sheet.addGroup(2, 3, 1, hawbLabel, true);
+        sheet.addBlank(4);
+        sheet.addGroup(3, 5, 1, awbLabel);
+        sheet.addBlank(6);
+        const auto printed = walkSlots(sheet, 6);
+        const std::pair<int, const Titles*> expected[] = {{1, &c.awb}, {3, &c.hawb}, {5, &c.awbAfterHawb}};
+        for (const auto& [slot, titles] : expected) {
+            SCOPED_TRACE(slot);
+            const auto bands = bandsOfSlot(printed, slot);
+            const Titles& t = *titles;
+            const auto shown = [&](const char* band, const char* printable) {
+                const std::optional<PrintedBand> b = findBand(bands, QLatin1String(band));
+                return b ? b->shown.value(QLatin1String(printable)) : QStringLiteral("(band not printed)");
+            };
+            EXPECT_EQ(shown("cbAWBNum", "QrlAWBCaption"), t.awbCaption);
+            EXPECT_EQ(shown("cbAWBDetails", "QRL_HAWBNum"), t.hawbNum);
+            EXPECT_EQ(shown("cbDestination", "QrlAWBTotalDarab"), t.totalPcs);
+            EXPECT_EQ(shown("cbAWBDetails", "QRL_FirstTrPoint"), t.transfer);
+            EXPECT_EQ(shown("cbAWBDetails", "QRL_HAWBNoPcs"), t.hawbPcs);
+            EXPECT_EQ(shown("cbDestination", "QrlDestCaption"), t.destination);
+            // The big number is the label's own waybill, the small box the other one.
+            const bool hawb = slot == 3;
+            EXPECT_EQ(shown("cbAWBNum", "QrDBText_AWB"), hawb ? "=HAWB" : "=AWB");
+            EXPECT_EQ(shown("cbAWBDetails", "QRDBText_HAWB"), hawb ? "=AWB" : "=HAWB");
+        }
+    }
+}
+
+TEST(LayoutWalk, HawbLabelsFoldAndNeverKeepAnotherLabelsBarcode)
+{
+    // DorvikMod on reaches the standard layouts when the edition is off: HAWB labels print as
+    // without the forwarder mode all the same.
+    for (const bool dorvik : {false, true}) {
+        SCOPED_TRACE(dorvik);
+        LabelSheet sheet;
+        sheet.setting(QStringLiteral("DorvikMod"), Value(dorvik ? 1 : 0));
+        // Printed in the order 1, 3, 5, 2, 4, 6.
+        sheet.addGroup(1, 1, 1, awbLabel);
+        sheet.addBlank(2);
+        sheet.addGroup(2, 3, 1, hawbLabel, true);
+        sheet.addGroup(3, 4, 1, awbLabel);
+        sheet.addGroup(9, 5, 1, awbLabel, false, true, 1, false);  // no group row: the look-up fails
+        sheet.addBlank(6);
+        sheet.setBarcodes({{1, "1251234567500001"}, {4, "1251234567500004"}, {5, "1251234567500005"}});
+        const auto view = sheet.printView(6);
+        const auto layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
+        const auto printed = walkLayout(*layout);
+        struct Expect {
+            int slot;
+            bool folded;
+            const char* barcode;
+        };
+        // Slot 5 finds no group row, so it keeps the kind of the HAWB group that slot 3 found.
+        for (const Expect e : {Expect{1, false, "|1251234567500001"}, {3, true, ""}, {5, true, ""},
+                               {4, false, "|1251234567500004"}}) {
+            SCOPED_TRACE(e.slot);
+            const auto bands = bandsOfSlot(printed, e.slot);
+            const std::optional<PrintedBand> barcodeBand = findBand(bands, QStringLiteral("cbBarCode"));
+            ASSERT_TRUE(barcodeBand.has_value());
+            EXPECT_EQ(!findBand(bands, QStringLiteral("cbAirLine")).has_value(), e.folded);
+            EXPECT_EQ(barcodeBand->shown.value(QStringLiteral("QrBarCode")), QString::fromLatin1(e.barcode));
+            EXPECT_EQ(barcodeBand->heightPx, e.folded ? 163 : 128);
+        }
+        // After the run the group query stands on the last group row found.
+        EXPECT_EQ(sheet.db.qryGroup.field(QStringLiteral("gdAzon")).toInt(), 3);
+    }
+}
+
+TEST(LayoutWalk, AHawbLabelShowsTheCompanyLogoInItsBarcodeArea)
+{
+    LabelSheet sheet;
+    const QString logo = sheet.host.filePath(QStringLiteral("company.png"));
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    sheet.setting(QStringLiteral("LogoFileName"), Value(logo));
+    sheet.addGroup(1, 1, 1, hawbLabel, true);
+    sheet.addGroup(2, 2, 1, awbLabel);
+    sheet.padTo(6);
+    sheet.setBarcodes({{2, "1251234567500001"}});
+    const auto printed = walkSlots(sheet, 6);
+    const auto hawb = findBand(bandsOfSlot(printed, 1), QStringLiteral("cbBarCode"));
+    const auto awb = findBand(bandsOfSlot(printed, 2), QStringLiteral("cbBarCode"));
+    ASSERT_TRUE(hawb && awb);
+    EXPECT_EQ(hawb->shown, (QMap<QString, QString>{{"qrImg", "picture"}}));
+    EXPECT_EQ(awb->shown, (QMap<QString, QString>{{"QrBarCode", "|1251234567500001"}, {"QRL_BarCode", "1251234567500001"}}));
+}
+
+TEST(LayoutWalk, TheLabelSizeSettingMovesHeaderAndFooterByMillimetres)
+{
+    struct Case {
+        int perPage;
+        const char* size;  // stored setting, or null
+        double growMm;     // what a printed label grows by
+    };
+    const Case cases[] = {
+        {6, nullptr, 0}, {6, "0", 0}, {6, "98", 0}, {6, "100", 2}, {6, "95.5", -2.5},
+        {4, "149", 0},   {4, "151", 2}, {4, "146", -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 a page, size %2").arg(c.perPage).arg(QLatin1String(c.size)).toStdString());
+        LabelSheet sheet;
+        if (c.size)
+            sheet.setting(c.perPage == 4 ? QStringLiteral("L4_LabelSize") : QStringLiteral("L6_LabelSize"),
+                          Value(QString::fromLatin1(c.size)));
+        sheet.addGroup(1, 1, 1, awbLabel);
+        sheet.padTo(c.perPage);
+        const auto printed = walkSlots(sheet, c.perPage);
+        const double designPx = c.perPage == 4 ? 554 : 372;
+        const double footerPx = c.perPage == 4 ? 16 : 28;
+        const double grow = Length::mm(c.growMm).px();
+        const auto label = bandsOfSlot(printed, 1);
+        EXPECT_NEAR(labelHeightPx(label), designPx + grow, 0.01);
+        EXPECT_NEAR(findBand(label, QStringLiteral("qrbHeader"))->heightPx, 18 + grow / 2, 0.01);
+        EXPECT_NEAR(findBand(label, QStringLiteral("QrBFooter"))->heightPx, footerPx + grow / 2, 0.01);
+        // A blank label takes the whole difference in its header.
+        const auto blank = bandsOfSlot(printed, 2);
+        EXPECT_EQ(bandNames(blank), QStringList{"qrbHeader"});
+        EXPECT_NEAR(labelHeightPx(blank), designPx + grow, 0.01);
+    }
+}
+
+TEST(LayoutWalk, TheAirlineBarShowsTheLogoBitmapOrElseTheAirlineName)
+{
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        LabelSheet sheet;
+        sheet.setting(QStringLiteral("Logo_Enabled"), Value(enabled));
+        QImage(100, 10, QImage::Format_RGB32).save(sheet.logoFolder() + QStringLiteral("/good.bmp"), "BMP");
+        QFile notAPicture(sheet.logoFolder() + QStringLiteral("/junk.bmp"));
+        ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+        notAPicture.write("not a bitmap");
+        notAPicture.close();
+        sheet.addAirline(QStringLiteral("501"), QStringLiteral("GOOD AIR"), QStringLiteral("good.bmp"));
+        sheet.addAirline(QStringLiteral("502"), QStringLiteral("LOST AIR"), QStringLiteral("lost.bmp"));
+        sheet.addAirline(QStringLiteral("503"), QStringLiteral("JUNK AIR"), QStringLiteral("junk.jpg"));
+        sheet.addAirline(QStringLiteral("504"), QStringLiteral("PLAIN AIR"), QString());
+        // A logo, then each way of having none, then the logo again.
+        const char* prefixes[] = {"501", "502", "501", "503", "504"};
+        for (int i = 0; i < 5; ++i)
+            sheet.addGroup(i + 1, i + 1, 1, LabelSheet::label(QLatin1String(prefixes[i]) + QStringLiteral("-12345675")));
+        sheet.padTo(6);
+        const auto printed = walkSlots(sheet, 6);
+        for (int slot = 1; slot <= 5; ++slot) {
+            SCOPED_TRACE(slot);
+            const std::optional<PrintedBand> bar = findBand(bandsOfSlot(printed, slot), QStringLiteral("cbAirLine"));
+            ASSERT_TRUE(bar.has_value());
+            const bool logo = enabled && (slot == 1 || slot == 3);
+            const QMap<QString, QString> expected = logo ? QMap<QString, QString>{{"QRDBI_Airline", "picture"}}
+                                                         : QMap<QString, QString>{{"QRDBT_Airline", "=AIRLINE"}};
+            EXPECT_EQ(bar->shown, expected);
+        }
+    }
+}
