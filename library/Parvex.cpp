@@ -63,14 +63,10 @@ void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t
     }
 }
 
-void PrintXML([[maybe_unused]] const char* Xml, [[maybe_unused]] int32_t XmlLen, const char* Folder,
-              int32_t FolderLen)
+void PrintXML(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
 {
     try {
-        withOpenDatabase(Folder, FolderLen, [] {
-            // XML JOB (not built yet): the job's import and its print without the operator
-            // window. Until then the call checks, opens the database and cleans up.
-        });
+        withOpenDatabase(Folder, FolderLen, [&] { TPvXMLData::PrintJob(Xml, XmlLen); });
     } catch (...) {
         // Shown after the data module and the lock are gone.
         reportCallFailure("PrintXML", std::current_exception());

@@ -37,6 +37,11 @@ public:
     // the side file, and the rows written before it stay. An empty job changes nothing. Needs an
     // open dmDB. PrintJob (with the print command) calls it, as RunModal does.
     static bool ImportXML(const char* Xml, int32_t XmlLen);
+    // Imports a job (ImportXML) and, when it had a first LABEL, prints the sheet four or six a page
+    // as the setting LabelsPerPage says, on the stored printer and tray or after the printer
+    // choice, through a main window that is never shown. Nothing escapes: a failure of the print
+    // is shown in the import's error box.
+    static void PrintJob(const char* Xml, int32_t XmlLen);
 
     // Empties the label list and the groups, runs ParseLabels and pads the list to whole pages of
     // LabelsPerPageSetting; the result of ParseLabels (false leaves the list empty).

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,12 +34,10 @@ QRect cellOnPage(int index, int perPage, const QSize& page)
     return QRect(px(xMm), px(yMm), px(96), px(labelMm)).intersected(QRect(QPoint(0, 0), page));
 }
 
-// Runs `print`, which prints one sheet on the PDF queue, and reads back every cell. The sheets
-// all carry the report's one title, so the tests take turns on the queue's output.
+// Runs `print`, which prints one sheet on the PDF queue, and reads back every cell.
 PrintedSheet printAndRead(int perPage, const std::function<void()>& print)
 {
-    QLockFile turn(printTestFolder() + QStringLiteral("/iata-labels.lock"));
-    turn.lock();
+    const LabelSheetPrintLock turn;
     QDir out(printTestFolder() + QStringLiteral("/pdf"));
     const QStringList pattern{QStringLiteral("IATA_606_Labels*.pdf")};
     for (const QString& old : out.entryList(pattern, QDir::Files))

@@ -71,6 +71,11 @@ TrayPrinterLock::TrayPrinterLock() : lock_(printTestFolder() + QStringLiteral("/
     lock_.lock();
 }
 
+LabelSheetPrintLock::LabelSheetPrintLock() : lock_(printTestFolder() + QStringLiteral("/iata-labels.lock"))
+{
+    lock_.lock();
+}
+
 QString uniqueJobTitle(const QString& stem)
 {
     return stem + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(12);

@@ -38,5 +38,17 @@ private:
     QLockFile lock_;
 };
 
+// The label sheets all carry the report's one title, so the tests that print them on the PDF queue
+// take turns, each from its print to its last read of the output.
+class LabelSheetPrintLock {
+public:
+    LabelSheetPrintLock();
+    LabelSheetPrintLock(const LabelSheetPrintLock&) = delete;
+    LabelSheetPrintLock& operator=(const LabelSheetPrintLock&) = delete;
+
+private:
+    QLockFile lock_;
+};
+
 // A job title that no other test uses.
 QString uniqueJobTitle(const QString& stem);

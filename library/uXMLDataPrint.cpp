@@ -1,0 +1,23 @@
+// Printing an XML job without the operator window: import, then the print command of a plain main
+// window that is never shown.
+#include "uXMLData.h"
+
+#include "app/Main.h"
+#include "store/LabelsPerPage.h"
+#include "store/udmDB.h"
+
+void TPvXMLData::PrintJob(const char* Xml, int32_t XmlLen)
+{
+    try {
+        const LabelCaptionsDetached detached(*dmDB);
+        if (!ImportXML(Xml, XmlLen))
+            return;
+        // The plain window in either edition: the print needs only its labels per page, and the
+        // sheet the import left is printed as it stands.
+        TF_Main window;
+        window.LabelsPerPage = LabelsPerPageSetting(*dmDB);
+        window.PrintLabels();
+    } catch (...) {
+        ShowJobFailure(std::current_exception());
+    }
+}
