@@ -5,9 +5,11 @@
 #include "app/LogoFiles.h"
 #include "app/ufrmAirportData.h"
 #include "app/ufrmShowDataGrid.h"
+#include "layouts/ufrmQrAWB_6.h"
 #include "platform/db/Query.h"
 #include "store/Translations.h"
 #include "store/uResourceStrings.h"
+#include "support/ExternalTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Grid = TfrmShowDataGrid;
@@ -286,6 +289,52 @@ TEST_F(AirlineEditor, NewAirlinesJpegLogoLandsInTheHostLogoFolderWithTheBitmapTh
     EXPECT_EQ(QImage(logoFolder() + QStringLiteral("Sky Blue.v2.bmp")).size(), QSize(40, 20));
     EXPECT_EQ(filesIn(QDir::currentPath()), workingFolderBefore);
     EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// The logo picked as a JPEG in the editor prints on the labels of its airline when logos are on.
+TEST_F(AirlineEditor, ANewAirlinesJpegLogoPrintsOnItsLabels)
+{
+    const QString picked = writeJpeg(picturesFolder() + QStringLiteral("sky.jpg"), Blue);
+    OpenFileRecorder files(picked);
+    whenShown<Grid>([&](Grid& grid) {
+        whenShown<Airline>([&](Airline& dialog) {
+            edit(dialog, "lePrefix").setText(QStringLiteral("Q55"));
+            edit(dialog, "leAirport").setText(QStringLiteral("Sky"));
+            click(dialog, "btnNewLogo");
+            click(dialog, "btnOk");
+        });
+        click(grid, "btnNew");
+        click(grid, "btnClose");
+    });
+    Grid::EditAirlines();
+    ASSERT_TRUE(boxes_.boxes().empty());
+
+    dmDB->ExecSQL(QStringLiteral("delete from labels"), {});
+    dmDB->ExecSQL(QStringLiteral("insert into labels (REORDER, AWB, AIRLINE, DESTINAT, TOTALPCS, BARLABEL) "
+                                 "values (1, 'Q55-12345675', 'Sky', 'BUD', 1, '5512345675000001')"), {});
+    for (const bool logos : {true, false}) {
+        SCOPED_TRACE(logos);
+        dmDB->WriteConfig(QStringLiteral("Logo_Enabled"), Value(logos));
+        const QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+        {
+            const auto view = dmDB->OpenQuery(QStringLiteral("select * from v_6PageLabelToPrint order by OrderToPage"), {});
+            const auto layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
+            layout->ApplyPageMargins();
+            ASSERT_EQ(layout->QRepLabel.savePdf(pdf), 1);
+        }
+        const QStringList pages = renderPages(pdf, out.path(), 50);
+        ASSERT_EQ(pages.size(), 1);
+        const QImage page(pages[0]);
+        int bluePixels = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                bluePixels += near(page.pixelColor(x, y), Blue) ? 1 : 0;
+        if (logos)
+            EXPECT_GT(bluePixels, 20);
+        else
+            EXPECT_EQ(bluePixels, 0);
+    }
 }
 
 TEST_F(AirlineEditor, EachPictureFormatLeavesTheBitmapOfItsBaseNameReplacingAnOlderOne)
