@@ -6,6 +6,7 @@
 #include "store/uResourceStrings.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ namespace {
 
 // Status panel 0 takes what the window's width leaves of it.
 constexpr int PromptPanelMargin = 250;
+// The clock's panel is this wide unless the date and time of the system's language need more.
+constexpr int ClockPanelWidth = 160;
 
 QLabel* addPanel(QStatusBar* bar, int width, Qt::Alignment alignment, bool permanent)
 {
@@ -41,7 +44,7 @@ void TF_Main::CreateStatusBar()
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
     StatusPanels[0] = addPanel(StatusBar1, 200, Qt::AlignLeft, false);
-    StatusPanels[1] = addPanel(StatusBar1, 160, Qt::AlignHCenter, true);
+    StatusPanels[1] = addPanel(StatusBar1, ClockPanelWidth, Qt::AlignHCenter, true);
     StatusPanels[2] = addPanel(StatusBar1, 50, Qt::AlignRight, true);
     StatusPanels[2]->setText(QStringLiteral("Orvane  "));
 
@@ -56,8 +59,15 @@ void TF_Main::Timer1Timer()
     Timer1->stop();
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
-    StatusPanels[1]->setText(locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ")
-                             + locale.toString(now.time(), QLocale::LongFormat));
+    QLabel* clock = StatusPanels[1];
+    clock->setText(locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ")
+                   + locale.toString(now.time(), QLocale::LongFormat));
+    // A long date format would be cut at both ends: the clock widens, the prompts give way.
+    const int needed = std::max(ClockPanelWidth, clock->fontMetrics().horizontalAdvance(clock->text()) + 2 * clock->frameWidth() + 8);
+    if (needed != clock->width()) {
+        clock->setFixedWidth(needed);
+        FormResize();
+    }
     Timer1->start();
 }
 
@@ -108,5 +118,6 @@ void TF_Main::resizeEvent(QResizeEvent* event)
 
 void TF_Main::FormResize()
 {
-    StatusPanels[0]->setFixedWidth(std::max(0, width() - PromptPanelMargin));
+    const int clockGrowth = StatusPanels[1]->width() - ClockPanelWidth;
+    StatusPanels[0]->setFixedWidth(std::max(0, width() - PromptPanelMargin - std::max(0, clockGrowth)));
 }
