@@ -81,7 +81,7 @@ TEST(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
 
 TEST(PrintCommand, EveryCombinationOfEditionAndForwarderModeGoesOnToALayout)
 {
-    for (const auto [ombrel, dorvik] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+    for (const auto& [ombrel, dorvik] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
         SCOPED_TRACE(QStringLiteral("OmbrelMod %1, DorvikMod %2").arg(ombrel).arg(dorvik).toStdString());
         LabelSheet sheet;
         sheet.setting(QStringLiteral("OmbrelMod"), Value(ombrel ? 1 : 0));

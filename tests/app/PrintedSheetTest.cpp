@@ -1,7 +1,8 @@
 // Whole sheets printed by the print command through the private test print scheduler's PDF
 // queue: every barcode reads back, with an independent decoder, as the 16 digits of its slot
 // and lies in that slot's cell of the page; blank and HAWB labels print no barcode; the page
-// count follows the labels per page. Also the failures of a print run and their boxes.
+// count follows the labels per page. In the forwarder mode AWB labels add the destination and
+// HAWB labels print their HAWB barcode. Also the failures of a print run and their boxes.
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
@@ -31,7 +32,7 @@ double standardLabelPx(int perPage)
     return perPage == 4 ? 554 : 372;
 }
 
-QRect cellOnPage(int index, int perPage, double labelPx, const QSize& page)
+QRect cellOnPage(int index, double labelPx, const QSize& page)
 {
     // Default margins: top 5, left 7, right 5, column space 6 mm; two columns of 96 mm.
     const double labelMm = Length::px(labelPx).mm();
@@ -63,7 +64,7 @@ PrintedSheet printAndRead(int perPage, const std::function<void()>& print, doubl
         std::vector<QStringList> cells;
         for (int index = 0; index < perPage; ++index) {
             const QString cellPath = dir.filePath(QStringLiteral("cell.png"));
-            page.copy(cellOnPage(index, perPage, labelPx > 0 ? labelPx : standardLabelPx(perPage), page.size()))
+            page.copy(cellOnPage(index, labelPx > 0 ? labelPx : standardLabelPx(perPage), page.size()))
                 .save(cellPath);
             QStringList read = readBarcodesFromImage(cellPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             read.sort();
