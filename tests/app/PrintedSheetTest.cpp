@@ -76,6 +76,23 @@ PrintedSheet printAndRead(int perPage, const std::function<void()>& print, doubl
     return sheet;
 }
 
+// Prints the sheet six a page in print mode, then in preview mode (without a display the preview
+// prints): each run shows one error box that holds `text`, and no page reaches the queue.
+void expectErrorBoxAndNothingPrinted(LabelSheet& sheet, const QString& text)
+{
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        sheet.setting(QStringLiteral("ShowPreview"), Value(preview));
+        const auto before = sheet.boxes.boxes().size();
+        const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+        EXPECT_TRUE(printed.empty());
+        ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
+        const auto& box = sheet.boxes.boxes().back();
+        EXPECT_EQ(box.kind, platform::MsgKind::Error);
+        EXPECT_TRUE(box.text.contains(text)) << box.text.toStdString();
+    }
+}
+
 // A sheet of every kind of label: AWB groups numbered and not, a HAWB group, blank bySlot, an
 // airline logo bitmap and a missing one, an airline without a logo entry.
 class PrintedSheetTest : public testing::Test {
@@ -196,17 +213,7 @@ TEST_F(PrintedSheetTest, AHandlerFailureShowsTheErrorBoxAndPrintsNothingInPrintA
 {
     // A number setting stored as text fails in the header handler of the first label.
     sheet.setting(QStringLiteral("L6_LabelSize"), Value(QStringLiteral("abc")));
-    for (const bool preview : {false, true}) {
-        SCOPED_TRACE(preview);
-        sheet.setting(QStringLiteral("ShowPreview"), Value(preview));
-        const auto before = sheet.boxes.boxes().size();
-        const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
-        EXPECT_TRUE(printed.empty());
-        ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
-        const auto& box = sheet.boxes.boxes().back();
-        EXPECT_EQ(box.kind, platform::MsgKind::Error);
-        EXPECT_TRUE(box.text.startsWith(QLatin1String("EConvertError\r"))) << box.text.toStdString();
-    }
+    expectErrorBoxAndNothingPrinted(sheet, QStringLiteral("EConvertError\r"));
 }
 
 TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
@@ -242,4 +249,11 @@ TEST_F(PrintedForwarderSheetTest, WithoutTheEditionTheForwarderModePrintsTheStan
                                           {"5023333333300000"}, {}, {}, {}, {}, {}};
     const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
     EXPECT_EQ(printed, expectedSheet(6, bySlot));
+}
+
+TEST_F(PrintedForwarderSheetTest, AFailingRemarkQueryShowsTheErrorBoxAndPrintsNothingInPrintAndPreviewMode)
+{
+    setEdition(true);
+    sheet.db.ExecSQL(QStringLiteral("drop table ComboLists"), {});
+    expectErrorBoxAndNothingPrinted(sheet, QStringLiteral("ComboLists"));
 }
