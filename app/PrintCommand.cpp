@@ -2,7 +2,8 @@
 
 #include "layouts/ufrmQrAWB_4.h"
 #include "layouts/ufrmQrAWB_6.h"
-#include "platform/Exception.h"
+#include "layouts/ufrmQrAWB_Dorvik_4.h"
+#include "layouts/ufrmQrAWB_Dorvik_6.h"
 #include "platform/db/FieldRead.h"
 #include "store/StrUtils.h"
 #include "store/uMsgDialog.h"
@@ -45,20 +46,14 @@ void WriteBarcodeTexts(TdmDB& db)
     }
 }
 
-[[noreturn]] void ExecuteForwarderLayout()
-{
-    // TfrmQrAWB_Dorvik_6::Execute and TfrmQrAWB_Dorvik_4::Execute are called here once the
-    // forwarder layouts exist. Until then the forwarder mode is refused: standard labels are not
-    // what an operator in that mode asked for.
-    throw platform::Exception(QStringLiteral("The forwarder label layouts are not available in this version."));
-}
-
-void PrintSheet(const char* view, void (*executeStandard)(platform::db::Query*))
+void PrintSheet(const char* view, void (*executeStandard)(platform::db::Query*),
+                void (*executeForwarder)(platform::db::Query*))
 {
     const auto query = dmDB->OpenQuery(QStringLiteral("select * from %1 order by OrderToPage").arg(QLatin1String(view)), {});
     if (dmDB->OmbrelMod() && dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
-        ExecuteForwarderLayout();
-    executeStandard(query.get());
+        executeForwarder(query.get());
+    else
+        executeStandard(query.get());
 }
 
 } // namespace
@@ -88,7 +83,7 @@ void PrintLabels(int labelsPerPage)
     db.ExecuteDirect(QLatin1String(NumberPieces));
     WriteBarcodeTexts(db);
     if (labelsPerPage == 4)
-        PrintSheet("v_4PageLabelToPrint", &TfrmQrAWB_4::Execute);
+        PrintSheet("v_4PageLabelToPrint", &TfrmQrAWB_4::Execute, &TfrmQrAWB_Dorvik_4::Execute);
     else
-        PrintSheet("v_6PageLabelToPrint", &TfrmQrAWB_6::Execute);
+        PrintSheet("v_6PageLabelToPrint", &TfrmQrAWB_6::Execute, &TfrmQrAWB_Dorvik_6::Execute);
 }

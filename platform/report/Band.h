@@ -4,6 +4,7 @@
 #include "Printable.h"
 
 #include <QFlags>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,17 @@ public:
         auto printable = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *printable;
         printables_.push_back(std::move(printable));
+        return added;
+    }
+    // Adds a printable at `position` in the print order (clamped to the end), so that the
+    // printables after it print over it.
+    template <typename T, typename... Args>
+    T& insert(std::size_t position, Args&&... args)
+    {
+        auto printable = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *printable;
+        printables_.insert(printables_.begin() + std::ptrdiff_t(std::min(position, printables_.size())),
+                           std::move(printable));
         return added;
     }
     const std::vector<std::unique_ptr<Printable>>& printables() const { return printables_; }

@@ -48,6 +48,14 @@ Band& Report::addChildBand(const QString& name, Band& parent, Length height)
     return *bands_.back();
 }
 
+Band& Report::insertChildBand(const QString& name, Band& parent, Length height, const Band& before)
+{
+    const auto at = std::find_if(bands_.begin(), bands_.end(), [&](const auto& band) { return band.get() == &before; });
+    if (at == bands_.end())
+        throw EReport(QStringLiteral("The band \"%1\" is not in the report \"%2\".").arg(before.name(), title_));
+    return **bands_.insert(at, std::unique_ptr<Band>(new Band(*this, name, Band::Kind::Child, &parent, height)));
+}
+
 Band* Report::childOf(const Band& band) const
 {
     for (const auto& candidate : bands_) {

@@ -112,6 +112,9 @@ public:
     // The bands, owned by the report, in the order added. There is one detail band.
     Band& addDetailBand(const QString& name, Length height);
     Band& addChildBand(const QString& name, Band& parent, Length height);
+    // A child band placed in the band list right before `before`: a layout built on another one
+    // decides which of two children of one band comes first, and so which one prints.
+    Band& insertChildBand(const QString& name, Band& parent, Length height, const Band& before);
     const std::vector<std::unique_ptr<Band>>& bands() const { return bands_; }
     // The first child band in the band list whose parent is `band`, or null.
     Band* childOf(const Band& band) const;

@@ -1,10 +1,9 @@
-// The print command before any paper: the count check, the piece numbers and barcode texts it
-// writes, and the forwarder mode it cannot print yet. No printer is installed here, so each
-// run that gets to the layout ends in the layout's own error box.
+// The print command before any paper: the count check and the piece numbers and barcode texts it
+// writes. No printer is installed here, so each run that gets to the layout ends in the layout's
+// own error box; which layout prints in the forwarder mode shows on paper (PrintedSheetTest).
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
-#include "platform/Exception.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -80,35 +79,26 @@ TEST(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
     EXPECT_EQ(sheet.boxes.boxes()[0].kind, platform::MsgKind::Error);
 }
 
-TEST(PrintCommand, TheForwarderModeNeedsBothTheEditionAndTheSetting)
+TEST(PrintCommand, EveryCombinationOfEditionAndForwarderModeGoesOnToALayout)
 {
-    struct Case {
-        bool ombrel;
-        bool dorvik;
-        bool refused;
-    };
-    for (const Case c : {Case{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}}) {
-        SCOPED_TRACE(QStringLiteral("OmbrelMod %1, DorvikMod %2").arg(c.ombrel).arg(c.dorvik).toStdString());
+    for (const auto& [ombrel, dorvik] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(QStringLiteral("OmbrelMod %1, DorvikMod %2").arg(ombrel).arg(dorvik).toStdString());
         LabelSheet sheet;
-        sheet.setting(QStringLiteral("OmbrelMod"), Value(c.ombrel ? 1 : 0));
-        sheet.setting(QStringLiteral("DorvikMod"), Value(c.dorvik ? 1 : 0));
+        sheet.setting(QStringLiteral("OmbrelMod"), Value(ombrel ? 1 : 0));
+        sheet.setting(QStringLiteral("DorvikMod"), Value(dorvik ? 1 : 0));
         // The edition is read when the database opens.
         const QString host = sheet.db.Folder();
         sheet.db.OpenDatabase(testHostDir());
         sheet.db.SetFolder(host);
-        ASSERT_EQ(sheet.db.OmbrelMod(), c.ombrel);
+        ASSERT_EQ(sheet.db.OmbrelMod(), ombrel);
         sheet.addGroup(1, 1, 1, LabelSheet::label("123-45678901"));
         sheet.padTo(6);
         sheet.readTablesAgain();
         for (const int perPage : {6, 4}) {
-            if (c.refused) {
-                EXPECT_THROW(PrintLabels(perPage), platform::Exception);
-                EXPECT_TRUE(sheet.boxes.boxes().empty());
-            } else {
-                PrintLabels(perPage);  // on to the standard layout
-                ASSERT_FALSE(sheet.boxes.boxes().empty());
-                EXPECT_EQ(sheet.boxes.boxes().back().text, NoPrinterBox);
-            }
+            const auto before = sheet.boxes.boxes().size();
+            PrintLabels(perPage);
+            ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
+            EXPECT_EQ(sheet.boxes.boxes().back().text, NoPrinterBox);
         }
     }
 }

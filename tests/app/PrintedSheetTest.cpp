@@ -1,7 +1,8 @@
 // Whole sheets printed by the print command through the private test print scheduler's PDF
 // queue: every barcode reads back, with an independent decoder, as the 16 digits of its slot
 // and lies in that slot's cell of the page; blank and HAWB labels print no barcode; the page
-// count follows the labels per page. Also the failures of a print run and their boxes.
+// count follows the labels per page. In the forwarder mode AWB labels add the destination and
+// HAWB labels print their HAWB barcode. Also the failures of a print run and their boxes.
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
@@ -24,10 +25,16 @@ constexpr int Dpi = 200;
 // What one printed sheet holds: per page, per cell in slot order, the barcodes read there.
 using PrintedSheet = std::vector<std::vector<QStringList>>;
 
-QRect cellOnPage(int index, int perPage, const QSize& page)
+// The standard labels' heights; the forwarder's four-a-page label is taller.
+double standardLabelPx(int perPage)
+{
+    return perPage == 4 ? 554 : 372;
+}
+
+QRect cellOnPage(int index, double labelPx, const QSize& page)
 {
     // Default margins: top 5, left 7, right 5, column space 6 mm; two columns of 96 mm.
-    const double labelMm = perPage == 4 ? Length::px(554).mm() : Length::px(372).mm();
+    const double labelMm = Length::px(labelPx).mm();
     const double xMm = 7 + (index % 2) * (96 + 6);
     const double yMm = 5 + (index / 2) * labelMm;
     const auto px = [](double mm) { return int(mm / 25.4 * Dpi + 0.5); };
@@ -35,7 +42,7 @@ QRect cellOnPage(int index, int perPage, const QSize& page)
 }
 
 // Runs `print`, which prints one sheet on the PDF queue, and reads back every cell.
-PrintedSheet printAndRead(int perPage, const std::function<void()>& print)
+PrintedSheet printAndRead(int perPage, const std::function<void()>& print, double labelPx = 0)
 {
     const LabelSheetPrintLock turn;
     QDir out(printTestFolder() + QStringLiteral("/pdf"));
@@ -54,13 +61,33 @@ PrintedSheet printAndRead(int perPage, const std::function<void()>& print)
         std::vector<QStringList> cells;
         for (int index = 0; index < perPage; ++index) {
             const QString cellPath = dir.filePath(QStringLiteral("cell.png"));
-            page.copy(cellOnPage(index, perPage, page.size())).save(cellPath);
-            cells.push_back(readBarcodesFromImage(cellPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+            page.copy(cellOnPage(index, labelPx > 0 ? labelPx : standardLabelPx(perPage), page.size()))
+                .save(cellPath);
+            QStringList read = readBarcodesFromImage(cellPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            read.sort();
+            cells.push_back(read);
         }
         sheet.push_back(cells);
     }
     out.remove(QFileInfo(pdf).fileName());
     return sheet;
+}
+
+// Prints the sheet six a page in print mode, then in preview mode (without a display the preview
+// prints): each run shows one error box that holds `text`, and no page reaches the queue.
+void expectErrorBoxAndNothingPrinted(LabelSheet& sheet, const QString& text)
+{
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        sheet.setting(QStringLiteral("ShowPreview"), Value(preview));
+        const auto before = sheet.boxes.boxes().size();
+        const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+        EXPECT_TRUE(printed.empty());
+        ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
+        const auto& box = sheet.boxes.boxes().back();
+        EXPECT_EQ(box.kind, platform::MsgKind::Error);
+        EXPECT_TRUE(box.text.contains(text)) << box.text.toStdString();
+    }
 }
 
 // A sheet of every kind of label: AWB groups numbered and not, a HAWB group, blank bySlot, an
@@ -90,23 +117,66 @@ protected:
     }
 
     // The barcode each slot must show (none for blank and HAWB labels).
-    static QStringList expectedBySlot()
+    static std::vector<QStringList> expectedBySlot()
     {
-        return {"5011234567500001", "5011234567500002", "5011234567500003", "", "", "",
-                "5023333333300000", "5023333333300000", "", "9994444444400007", "", ""};
+        return {{"5011234567500001"}, {"5011234567500002"}, {"5011234567500003"}, {}, {}, {},
+                {"5023333333300000"}, {"5023333333300000"}, {}, {"9994444444400007"}, {}, {}};
     }
 
-    static PrintedSheet expectedSheet(int perPage)
-    {
-        const QStringList bySlot = expectedBySlot();
-        PrintedSheet pages;
-        for (int first = 0; first < bySlot.size(); first += perPage) {
-            std::vector<QStringList> cells;
-            for (int i = first; i < first + perPage; ++i)
-                cells.push_back(bySlot[i].isEmpty() ? QStringList() : QStringList{bySlot[i]});
-            pages.push_back(cells);
+    LabelSheet sheet;
+};
+
+// The cells of a sheet, page by page, from the barcodes of each slot.
+PrintedSheet expectedSheet(int perPage, const std::vector<QStringList>& bySlot)
+{
+    PrintedSheet pages;
+    for (std::size_t first = 0; first < bySlot.size(); first += perPage) {
+        std::vector<QStringList> cells;
+        for (std::size_t i = first; i < first + perPage; ++i) {
+            QStringList cell = bySlot[i];
+            cell.sort();
+            cells.push_back(cell);
         }
-        return pages;
+        pages.push_back(cells);
+    }
+    return pages;
+}
+
+// A forwarder's sheet: AWB labels, HAWB labels with their HAWB barcode numbers, blank slots,
+// and an AWB label after HAWB labels.
+class PrintedForwarderSheetTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sheet.setting(QStringLiteral("SelectedPrinter"), Value(test_queues::pdf));
+        sheet.setting(QStringLiteral("DorvikMod"), Value(1));
+        sheet.setting(QStringLiteral("Owner"), Value(QStringLiteral("ACME FORWARDING")));
+        sheet.setting(QStringLiteral("HAWBBarCodePrefix"), Value(QStringLiteral("HB ")));
+        const auto label = [](const char* awb, const char* hawb, const char* destination, double hawbPcs) {
+            auto l = LabelSheet::label(QString::fromLatin1(awb), QString::fromLatin1(hawb));
+            l.destination = QString::fromLatin1(destination);
+            l.hawbPcs = hawbPcs;
+            return l;
+        };
+        sheet.addGroup(1, 1, 2, label("501-12345675", "", "JFK", 0), false, true, 1);
+        sheet.addGroup(2, 3, 1, label("501-12345675", "H-1", "JFK", 5), true, true, 1);
+        sheet.setForwarderFields(3, QStringLiteral("12345678901234"), QStringLiteral("Fragile"));
+        sheet.addBlank(4);
+        sheet.addGroup(3, 5, 2, label("501-12345675", "H-2", "JFK", 2), true, true, 2);
+        sheet.setForwarderFields(5, QStringLiteral("H42"), QString(), 2);
+        sheet.setForwarderFields(6, QStringLiteral("H42"), QString(), 2);
+        sheet.addGroup(4, 7, 1, label("502-33333333", "", "LHR", 0), false, false);
+        sheet.padTo(12);
+    }
+
+    // The edition is read when the database opens.
+    void setEdition(bool ombrel)
+    {
+        sheet.setting(QStringLiteral("OmbrelMod"), Value(ombrel ? 1 : 0));
+        const QString host = sheet.db.Folder();
+        sheet.db.OpenDatabase(testHostDir());
+        sheet.db.SetFolder(host);
+        sheet.readTablesAgain();
     }
 
     LabelSheet sheet;
@@ -120,7 +190,7 @@ TEST_F(PrintedSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndFourAPage)
         SCOPED_TRACE(perPage);
         const PrintedSheet printed = printAndRead(perPage, [&] { PrintLabels(perPage); });
         EXPECT_EQ(printed.size(), size_t(12 / perPage));
-        EXPECT_EQ(printed, expectedSheet(perPage));
+        EXPECT_EQ(printed, expectedSheet(perPage, expectedBySlot()));
         EXPECT_TRUE(sheet.boxes.boxes().empty());
     }
 }
@@ -140,17 +210,7 @@ TEST_F(PrintedSheetTest, AHandlerFailureShowsTheErrorBoxAndPrintsNothingInPrintA
 {
     // A number setting stored as text fails in the header handler of the first label.
     sheet.setting(QStringLiteral("L6_LabelSize"), Value(QStringLiteral("abc")));
-    for (const bool preview : {false, true}) {
-        SCOPED_TRACE(preview);
-        sheet.setting(QStringLiteral("ShowPreview"), Value(preview));
-        const auto before = sheet.boxes.boxes().size();
-        const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
-        EXPECT_TRUE(printed.empty());
-        ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
-        const auto& box = sheet.boxes.boxes().back();
-        EXPECT_EQ(box.kind, platform::MsgKind::Error);
-        EXPECT_TRUE(box.text.startsWith(QLatin1String("EConvertError\r"))) << box.text.toStdString();
-    }
+    expectErrorBoxAndNothingPrinted(sheet, QStringLiteral("EConvertError\r"));
 }
 
 TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
@@ -161,4 +221,36 @@ TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
     const PrintedSheet printed = printAndRead(6, [&] { TfrmQrAWB_6::Execute(view.get()); });
     EXPECT_EQ(printed, PrintedSheet(2, std::vector<QStringList>(6)));
     EXPECT_TRUE(sheet.boxes.boxes().empty());
+}
+
+TEST_F(PrintedForwarderSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndFourAPage)
+{
+    setEdition(true);
+    // AWB labels: their 16 digits and the destination; HAWB labels: the HAWB barcode number, the
+    // piece number and the piece count.
+    const std::vector<QStringList> bySlot{{"5011234567500001", "JFK"}, {"5011234567500002", "JFK"},
+                                          {"1234567890123400010005"}, {}, {"H4200020002"}, {"H4200030002"},
+                                          {"5023333333300000", "LHR"}, {}, {}, {}, {}, {}};
+    for (const int perPage : {6, 4}) {
+        SCOPED_TRACE(perPage);
+        const PrintedSheet printed = printAndRead(perPage, [&] { PrintLabels(perPage); }, perPage == 4 ? 566 : 372);
+        EXPECT_EQ(printed, expectedSheet(perPage, bySlot));
+        EXPECT_TRUE(sheet.boxes.boxes().empty());
+    }
+}
+
+TEST_F(PrintedForwarderSheetTest, WithoutTheEditionTheForwarderModePrintsTheStandardLabels)
+{
+    setEdition(false);
+    const std::vector<QStringList> bySlot{{"5011234567500001"}, {"5011234567500002"}, {}, {}, {}, {},
+                                          {"5023333333300000"}, {}, {}, {}, {}, {}};
+    const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+    EXPECT_EQ(printed, expectedSheet(6, bySlot));
+}
+
+TEST_F(PrintedForwarderSheetTest, AFailingRemarkQueryShowsTheErrorBoxAndPrintsNothingInPrintAndPreviewMode)
+{
+    setEdition(true);
+    sheet.db.ExecSQL(QStringLiteral("drop table ComboLists"), {});
+    expectErrorBoxAndNothingPrinted(sheet, QStringLiteral("ComboLists"));
 }

@@ -75,6 +75,17 @@ void LabelSheet::setBarcodes(const QMap<int, QString>& bySlot)
         db.ExecSQL(QStringLiteral("update labels set BARLABEL=:b where REORDER=:r"), {Value(it.value()), Value(it.key())});
 }
 
+void LabelSheet::setForwarderFields(int slot, const QString& hawbBarcode, const QString& remark, int optionId)
+{
+    db.ExecSQL(QStringLiteral("update labels set HAWBBarcode=:h, Megjegyzes=:m, ComboOptInfo=:o where REORDER=:r"),
+               {Value(hawbBarcode), Value(remark), Value(optionId), Value(slot)});
+}
+
+void LabelSheet::setPieceNumber(int slot, const Value& piece)
+{
+    db.ExecSQL(QStringLiteral("update labels set LABELCOUNT=:c where REORDER=:r"), {piece, Value(slot)});
+}
+
 void LabelSheet::readTablesAgain()
 {
     for (Query* query : {&db.qryLabels, &db.qryGroup}) {

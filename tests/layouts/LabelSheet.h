@@ -50,6 +50,10 @@ public:
     // Writes BARLABEL and LABELCOUNT as the print command would for a counted group from 1.
     void setBarcodes(const QMap<int, QString>& bySlot);
     void setting(const QString& key, const Value& value) { db.WriteConfig(key, value); }
+    // The forwarder's fields of the label in `slot`: HAWB barcode number, free-text remark and
+    // option-list id (-1: none); and its piece number (null: not numbered).
+    void setForwarderFields(int slot, const QString& hawbBarcode, const QString& remark = {}, int optionId = -1);
+    void setPieceNumber(int slot, const Value& piece);
     QString logoFolder() const;
 
     // The rows are written by statements: the standing label and group queries read them again,

@@ -5,6 +5,7 @@
 
 #include "platform/report/PageRenderer.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,28 @@ TEST_F(WalkTest, AChildIsTheFirstBandInTheListThatNamesItsParent)
     EXPECT_EQ(chain, QStringList({"D", "A", "B", "E"}));
     EXPECT_EQ(report.childOf(a), &b);
     EXPECT_EQ(report.childOf(*report.bandChain().back()), nullptr);
+}
+
+TEST_F(WalkTest, ABandInsertedAheadOfItsSiblingTakesItsPlaceInTheChain)
+{
+    Band& d = band(nullptr, QStringLiteral("D"), 10);
+    Band& a = band(&d, QStringLiteral("A"), 20);
+    Band& b = band(&a, QStringLiteral("B"), 30);
+    Band& x = report.insertChildBand(QStringLiteral("X"), a, Length::px(5), b);
+    band(&x, QStringLiteral("E"), 40);
+    QStringList chain;
+    for (const Band* each : report.bandChain())
+        chain << each->name();
+    EXPECT_EQ(chain, QStringList({"D", "A", "X", "E"}));
+    Report other;
+    Band& stranger = other.addDetailBand(QStringLiteral("S"), Length::px(1));
+    EXPECT_THROW(report.insertChildBand(QStringLiteral("Y"), a, Length::px(5), stranger), EReport);
+    EXPECT_EQ(report.bands().size(), 5u);
+    // A printable inserted first prints first, under the others.
+    const TextLabel& under = d.insert<TextLabel>(0, QStringLiteral("under"));
+    const TextLabel& beyond = d.insert<TextLabel>(99, QStringLiteral("beyond"));
+    EXPECT_EQ(d.printables().front().get(), &under);
+    EXPECT_EQ(d.printables().back().get(), &beyond);
 }
 
 TEST_F(WalkTest, BandsPrintAtTheirTurnWithTheHeightTheyHaveThen)

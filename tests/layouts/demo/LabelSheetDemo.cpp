@@ -1,8 +1,11 @@
-// Writes a sheet of every kind of label, six and four a page, to PDF files in the folder named
-// on the command line (labels-6.pdf, labels-4.pdf), to look at as a person would. Not a test.
+// Writes a sheet of every kind of label, six and four a page, standard and forwarder, to PDF
+// files in the folder named on the command line (labels-6.pdf, labels-4.pdf, forwarder-6.pdf,
+// forwarder-4.pdf), to look at as a person would. Not a test.
 #include "layouts/LabelSheet.h"
 #include "layouts/ufrmQrAWB_4.h"
 #include "layouts/ufrmQrAWB_6.h"
+#include "layouts/ufrmQrAWB_Dorvik_4.h"
+#include "layouts/ufrmQrAWB_Dorvik_6.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,18 +38,35 @@ int main(int argc, char** argv)
     other.destination = QStringLiteral("JFK");
     other.transfer = QStringLiteral("FRA");
     sheet.addGroup(3, 5, 2, other, false, false);
+    sheet.addGroup(4, 7, 1, hawb, true);
     sheet.padTo(8);
     sheet.setBarcodes({{1, "5011234567500001"}, {2, "5011234567500002"}, {5, "1253333333300000"}, {6, "1253333333300000"}});
     sheet.db.ExecSQL(QStringLiteral("update labels set LABELCOUNT=REORDER where REORDER<=2"), {});
-    for (const int perPage : {6, 4}) {
-        const auto view = sheet.printView(perPage);
-        std::unique_ptr<TfrmQrParent> layout;
-        if (perPage == 4)
-            layout = TfrmQrParent::New<TfrmQrAWB_4>(view.get());
-        else
-            layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
-        layout->ApplyPageMargins();
-        layout->QRepLabel.savePdf(QDir(out).filePath(QStringLiteral("labels-%1.pdf").arg(perPage)));
+    // The forwarder's fields: a HAWB barcode number with a free-text remark, and one from the
+    // option list.
+    sheet.setting(QStringLiteral("Owner"), Value(QStringLiteral("ACME FORWARDING")));
+    sheet.setting(QStringLiteral("HAWBBarCodePrefix"), Value(QStringLiteral("HB ")));
+    sheet.setForwarderFields(3, QStringLiteral("12345678901234"), QStringLiteral("Fragile: keep upright"));
+    sheet.setPieceNumber(3, Value(1));
+    sheet.setForwarderFields(7, QStringLiteral("H42"), QString(), 2);
+    sheet.setPieceNumber(7, Value(2));
+    for (const bool forwarder : {false, true}) {
+        sheet.setting(QStringLiteral("DorvikMod"), Value(forwarder ? 1 : 0));
+        for (const int perPage : {6, 4}) {
+            const auto view = sheet.printView(perPage);
+            std::unique_ptr<TfrmQrParent> layout;
+            if (forwarder && perPage == 4)
+                layout = TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view.get());
+            else if (forwarder)
+                layout = TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get());
+            else if (perPage == 4)
+                layout = TfrmQrParent::New<TfrmQrAWB_4>(view.get());
+            else
+                layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
+            layout->ApplyPageMargins();
+            const QString name = forwarder ? QStringLiteral("forwarder-%1.pdf") : QStringLiteral("labels-%1.pdf");
+            layout->QRepLabel.savePdf(QDir(out).filePath(name.arg(perPage)));
+        }
     }
     return 0;
 }
