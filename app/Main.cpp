@@ -64,6 +64,8 @@ TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent)
     ConnectPrompts();
     ConnectSheet();
     ConnectFields();
+    ConnectDataEntry();
+    ConnectRecent();
 
     setFixedSize(ClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

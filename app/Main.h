@@ -83,6 +83,12 @@ public:
     // rolled back and shown, and goes no further.
     void SaveLabelFromFields(int Reorder);
 
+    // --- recent entries (MainRecent.cpp) ---
+    // Loads one recent entry into the entry fields and leaves the focus in the label count.
+    void LoadRecent(int RecCount);
+    // Records the entry fields as the newest recent entry.
+    void SaveRecentFromFields();
+
     // Shows the window application-modal and returns once it has closed. Only with a display.
     void ShowModal();
 
@@ -174,6 +180,11 @@ public slots:
     void NewSessionClick();
     void sbMakeAllHawbClick();
     void E_AWBExit();
+    void E_DestinationExit();
+    void E_FTrPntExit();
+    void B_AddClick();
+    void P_LabelsPopup();
+    void RecentItemClick(QAction* Sender);
     void TB_PrintClick();
     void TB_OptionsClick();
     void TB_HelpClick();
@@ -210,6 +221,20 @@ private:
 
     void ConnectSheet();
     void ConnectFields();
+    void ConnectDataEntry();
+    void ConnectRecent();
+    // The airline name of the AWB's prefix; empty when no airline has it.
+    static QString AirlineOfAwb(const QString& AWB);
+    // The edition's list choice of a row or recent entry: -1 when none was chosen.
+    static int ListChoiceOf(const platform::db::Value& ComboOptInfo);
+    // The information box for a destination or transfer code that no city has.
+    void ReportUnknownCity(const QString& code);
+    // A label row (with the edition's columns) into the label fields.
+    void LabelRowToFields(const platform::db::Query& Label);
+    // A group row into the group fields; without one, 1 and 1 with both boxes checked.
+    void GroupRowToFields(const platform::db::Query* Group);
+    // The label just stored, by its row id, into the fields as the start of the next entry.
+    void CarryOverSavedLabel(const platform::db::Value& RowId);
     // Runs a window handler guarded. After a failure's box the tiles are made to show the label
     // table as it now stands, so that they never disagree with it. A handler run by another one
     // (a selection that a refresh makes) fails into the outer one.

@@ -23,12 +23,6 @@ const QString ReorderField = QStringLiteral("REORDER");
 const QString LabGroupField = QStringLiteral("LabGroup");
 const QString GroupIdField = QStringLiteral("gdAzon");
 
-// The edition's list choice of a row or entry: -1 when none was chosen.
-int listChoice(const Value& comboOptInfo)
-{
-    return comboOptInfo.isNull() ? -1 : comboOptInfo.toInt();
-}
-
 } // namespace
 
 void TF_Main::ConnectFields()
@@ -36,9 +30,9 @@ void TF_Main::ConnectFields()
     connect(E_AWB, &TCustomAEdit::OnExit, this, &TF_Main::E_AWBExit);
 }
 
-void TF_Main::E_AWBExit()
+int TF_Main::ListChoiceOf(const Value& ComboOptInfo)
 {
-    RunGuardedCommand([this] { UpdateSampleBarcode(E_AWB->Text()); });
+    return ComboOptInfo.isNull() ? -1 : ComboOptInfo.toInt();
 }
 
 void TF_Main::ShowLabelAt(int Reorder)
@@ -53,40 +47,49 @@ void TF_Main::ShowLabelAt(int Reorder)
     if (!labels.locate(ReorderField, Value(Reorder)) || labels.field(QStringLiteral("AWB")).toString().isEmpty()) {
         ClearFields();
     } else {
-        L_Airline->setText(labels.field(QStringLiteral("AIRLINE")).toString());
-        E_AWB->setText(labels.field(QStringLiteral("AWB")).toString());
-        E_Destination->setText(labels.field(QStringLiteral("DESTINAT")).toString());
-        E_FTrPnt->setText(labels.field(QStringLiteral("FTRANSPNT")).toString());
-        E_TotalPcs->setValueInt(platform::db::asInteger(labels.field(QStringLiteral("TOTALPCS"))));
-        E_HAWB->setText(labels.field(QStringLiteral("HAWB")).toString());
-        E_HAWBPcs->setValueInt(platform::db::asInteger(labels.field(QStringLiteral("HAWBPCS"))));
-        if (dmDB->OmbrelMod())
-            SetOmbrelFields(labels.field(QStringLiteral("Megjegyzes")).toString(),
-                            labels.field(QStringLiteral("HAWBBarcode")).toString(),
-                            listChoice(labels.field(QStringLiteral("ComboOptInfo"))));
+        LabelRowToFields(labels);
 
         Query& groups = dmDB->qryGroup;
         groups.reopen();
         const Value group = labels.field(LabGroupField);
         if (!group.isNull())
             CurrentGroup = group.toInt();
-        if (groups.locate(GroupIdField, Value(CurrentGroup))) {
-            E_PrintCount->setValue(platform::db::asInteger(groups.field(QStringLiteral("gdCount"))));
-            E_StartCount->setValue(platform::db::asInteger(groups.field(QStringLiteral("gdStart"))));
-            C_Counted->setChecked(platform::db::asInteger(groups.field(QStringLiteral("gdCounted"))) != 0);
-            CB_HAWB->setChecked(platform::db::asInteger(groups.field(QStringLiteral("gdHAWB"))) != 0);
-        } else {
-            E_PrintCount->setValue(1);
-            E_StartCount->setValue(1);
-            C_Counted->setChecked(true);
-            CB_HAWB->setChecked(true);
-        }
+        GroupRowToFields(groups.locate(GroupIdField, Value(CurrentGroup)) ? &groups : nullptr);
     }
     Position = Reorder;
     ColourGroupTiles();
     UpdateSampleBarcode(E_AWB->Text());
     if (isVisible() && E_AWB->isEnabled())
         E_AWB->setFocus();
+}
+
+void TF_Main::LabelRowToFields(const Query& Label)
+{
+    L_Airline->setText(Label.field(QStringLiteral("AIRLINE")).toString());
+    E_AWB->setText(Label.field(QStringLiteral("AWB")).toString());
+    E_Destination->setText(Label.field(QStringLiteral("DESTINAT")).toString());
+    E_FTrPnt->setText(Label.field(QStringLiteral("FTRANSPNT")).toString());
+    E_TotalPcs->setValueInt(platform::db::asInteger(Label.field(QStringLiteral("TOTALPCS"))));
+    E_HAWB->setText(Label.field(QStringLiteral("HAWB")).toString());
+    E_HAWBPcs->setValueInt(platform::db::asInteger(Label.field(QStringLiteral("HAWBPCS"))));
+    if (dmDB->OmbrelMod())
+        SetOmbrelFields(Label.field(QStringLiteral("Megjegyzes")).toString(), Label.field(QStringLiteral("HAWBBarcode")).toString(),
+                        ListChoiceOf(Label.field(QStringLiteral("ComboOptInfo"))));
+}
+
+void TF_Main::GroupRowToFields(const Query* Group)
+{
+    if (!Group) {
+        E_PrintCount->setValue(1);
+        E_StartCount->setValue(1);
+        C_Counted->setChecked(true);
+        CB_HAWB->setChecked(true);
+        return;
+    }
+    E_PrintCount->setValue(platform::db::asInteger(Group->field(QStringLiteral("gdCount"))));
+    E_StartCount->setValue(platform::db::asInteger(Group->field(QStringLiteral("gdStart"))));
+    C_Counted->setChecked(platform::db::asInteger(Group->field(QStringLiteral("gdCounted"))) != 0);
+    CB_HAWB->setChecked(platform::db::asInteger(Group->field(QStringLiteral("gdHAWB"))) != 0);
 }
 
 void TF_Main::ClearFields()
@@ -127,9 +130,7 @@ void TF_Main::SaveLabelFromFields(int Reorder)
 {
     TdmDB& db = *dmDB;
     const QString awb = E_AWB->Text();
-    const QString airline = db.QueryScalarDef(QStringLiteral("SELECT alheader FROM firms WHERE prefix=:prefix"),
-                                              {Value(awb.left(3))}, Value(QString()))
-                                .toString();
+    const QString airline = AirlineOfAwb(awb);
     Query& labels = db.qryLabels;
     Query& groups = db.qryGroup;
     if (labels.isOpen())

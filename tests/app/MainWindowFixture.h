@@ -7,13 +7,14 @@
 #include "support/Recorders.h"
 #include "support/TempDataFolder.h"
 
+#include "app/Main.h"
 #include "store/udmDB.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-class TF_Main;
+#include <ostream>
+#include <vector>
 
 class MainWindowFixture : public testing::Test {
 protected:
@@ -54,3 +55,32 @@ protected:
     TdmDB db_;
     BoxRecorder boxes_;
 };
+
+// Stands for the edition's window: records what the window shows in the edition's fields and
+// gives fixed values to store.
+class OmbrelTestWindow : public TF_Main {
+public:
+    struct Shown {
+        QString megjegyzes, hawbBarcode;
+        int comboOptInfo;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+
+    void SetOmbrelFields(const QString& Megjegyzes, const QString& HAWBBarcode, int ComboOptInfo) override
+    {
+        shown.push_back({Megjegyzes, HAWBBarcode, ComboOptInfo});
+    }
+    void EnableOmbrelFields(bool) override {}
+    void StoreOmbrelFields(Query& DataSet) override
+    {
+        DataSet.setField(QStringLiteral("Megjegyzes"), Value(QStringLiteral("fragile")));
+        DataSet.setField(QStringLiteral("ComboOptInfo"), Value(2));
+        DataSet.setField(QStringLiteral("HAWBBarcode"), Value(QStringLiteral("12345678901234")));
+    }
+};
+
+inline void PrintTo(const OmbrelTestWindow::Shown& s, std::ostream* os)
+{
+    *os << '{' << s.megjegyzes.toStdString() << ", " << s.hawbBarcode.toStdString() << ", " << s.comboOptInfo << '}';
+}

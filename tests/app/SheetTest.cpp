@@ -477,35 +477,6 @@ TEST_F(SheetTest, TheGroupTests)
     }
 }
 
-// Stands for the edition's window: records what the sheet shows in the edition's fields and
-// gives what it stores.
-class OmbrelTestWindow : public TF_Main {
-public:
-    struct Shown {
-        QString megjegyzes, hawbBarcode;
-        int comboOptInfo;
-        bool operator==(const Shown&) const = default;
-    };
-    std::vector<Shown> shown;
-
-    void SetOmbrelFields(const QString& Megjegyzes, const QString& HAWBBarcode, int ComboOptInfo) override
-    {
-        shown.push_back({Megjegyzes, HAWBBarcode, ComboOptInfo});
-    }
-    void EnableOmbrelFields(bool) override {}
-    void StoreOmbrelFields(Query& DataSet) override
-    {
-        DataSet.setField(QStringLiteral("Megjegyzes"), Value(QStringLiteral("fragile")));
-        DataSet.setField(QStringLiteral("ComboOptInfo"), Value(2));
-        DataSet.setField(QStringLiteral("HAWBBarcode"), Value(QStringLiteral("12345678901234")));
-    }
-};
-
-void PrintTo(const OmbrelTestWindow::Shown& s, std::ostream* os)
-{
-    *os << '{' << s.megjegyzes.toStdString() << ", " << s.hawbBarcode.toStdString() << ", " << s.comboOptInfo << '}';
-}
-
 TEST_F(SheetTest, TheEditionsFieldsAreShownClearedAndStored)
 {
     store("OmbrelMod", Value(1));
