@@ -67,6 +67,10 @@ TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent)
     CreatePrintPanel(workArea);
     CreateSheetPanel(workArea);
     ConnectPrompts();
+    ConnectSheet();
+    ConnectFields();
+    ConnectDataEntry();
+    ConnectRecent();
 
     setFixedSize(ClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -111,42 +115,6 @@ void TF_Main::InitMainForm()
             d.box->setChecked(value == 0);
     }
     NewSession();
-}
-
-void TF_Main::NewSession()
-{
-    dmDB->ClearLabels();
-    dmDB->ClearGroupData();
-    dmDB->AddEmptyLabels(LabelsPerPage);
-}
-
-void TF_Main::SetLabelsPerPage(int Count)
-{
-    if (Count == LabelsPerPage)
-        return;
-    if (Count < LabelsPerPage) {
-        dmDB->ClearLabels();
-        dmDB->AddEmptyLabels(Count);
-    } else {
-        dmDB->AddEmptyLabels(Count - LabelsPerPage);
-    }
-    LabelsPerPage = Count;
-    RefreshView();
-}
-
-void TF_Main::RefreshView()
-{
-    // The sheet as it stands: every slot a tile, the first page shown.
-    sciLabels->Clear();
-    if (dmDB->qryLabels.isOpen())
-        dmDB->qryLabels.close();
-    dmDB->qryLabels.open();
-    sciLabels->FillFromDataSet(&dmDB->qryLabels, QStringLiteral("REORDER"), QStringLiteral("caption"));
-    const int perPage = LabelsPerPage > 0 ? LabelsPerPage : 1;
-    seLabelsPage->setMaximum(std::max(1, sciLabels->GetItemCount(false) / perPage));
-    seLabelsPage->setValue(1);
-    sciLabels->ShowItemRange(0, perPage - 1);
-    sciLabels->Rearrange();
 }
 
 void TF_Main::ShowModal()

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class BarcodeView;
@@ -50,11 +52,45 @@ public:
     void PrintLabels();
     // An empty label and group table and one page of empty slots; the gallery is not touched.
     void NewSession();
-    // The sheet with Count (4 or 6) labels a page: fewer loses the labels, more keeps them.
-    void SetLabelsPerPage(int Count);
     // The settings dialog has saved: the edition's window applies its options again; the plain
     // window has nothing to apply.
     virtual void OptionsChanged() {}
+
+    // --- the sheet of slots (MainSheet.cpp) ---
+    // Rebuilds the tiles from the label table, kept in whole pages; with Reselect, selects the
+    // next empty slot after the selected one and shows its page.
+    void RefreshLabels(bool RenumberRows, bool Reselect);
+    // Shows the tiles of one page (1-based); a page outside the spin edit's range does nothing.
+    void ShowPage(int Page);
+    // Steps the current slot to NewPos, opening or closing an empty slot on the way.
+    void SetPosition(int NewPos);
+    // 4 or 6: fewer empties the sheet, more keeps the labels.
+    void SetLabelsPerPage(int Count);
+    // Whether the slot at the 0-based position holds no label (past the end: the last slot).
+    bool SlotIsEmpty(int Index);
+    // The first position after From whose slot is empty, -1 when none.
+    int FirstEmptySlotAfter(int From);
+    bool HasEmptySlot();
+    // Numbers the slots 1..n in their order.
+    void Renumber();
+    // Holds (Lock) or resumes the drawing of a control and its children.
+    static void SetRedraw(QWidget* Control, bool Lock);
+
+    // --- the entry fields (MainFields.cpp) ---
+    // Shows the slot in the entry fields, colours its group's tiles and makes it Position.
+    void ShowLabelAt(int Reorder);
+    void ClearFields();
+    // The sample barcode of the AWB text: its digits and the first label's "00001".
+    void UpdateSampleBarcode(const QString& AWB);
+    // Writes the entry fields into the slot and its group row in one transaction; a failure is
+    // rolled back and shown, and goes no further.
+    void SaveLabelFromFields(int Reorder);
+
+    // --- recent entries (MainRecent.cpp) ---
+    // Loads one recent entry into the entry fields and leaves the focus in the label count.
+    void LoadRecent(int RecCount);
+    // Records the entry fields as the newest recent entry.
+    void SaveRecentFromFields();
 
     // Shows the window application-modal and returns once it has closed. Only with a display.
     void ShowModal();
@@ -138,6 +174,20 @@ signals:
     void Closed();
 
 public slots:
+    void sciLabelsSelectedChange();
+    void seLabelsPageChange(int Value);
+    void sbtnUpClick();
+    void sbtnDownClick();
+    void PM_ErasePopup();
+    void P_EraseClick();
+    void NewSessionClick();
+    void sbMakeAllHawbClick();
+    void E_AWBExit();
+    void E_DestinationExit();
+    void E_FTrPntExit();
+    void B_AddClick();
+    void P_LabelsPopup();
+    void RecentItemClick(QAction* Sender);
     void TB_PrintClick();
     void TB_OptionsClick();
     void TB_HelpClick();
@@ -171,7 +221,48 @@ private:
     bool FormCloseQuery();
     void FormResize();
     void ShowPrompt(const QString& prompt);
+
+    void ConnectSheet();
+    void ConnectFields();
+    void ConnectDataEntry();
+    void ConnectRecent();
+    // The airline name of the AWB's prefix; empty when no airline has it.
+    static QString AirlineOfAwb(const QString& AWB);
+    // The edition's list choice of a row or recent entry: -1 when none was chosen.
+    static int ListChoiceOf(const platform::db::Value& ComboOptInfo);
+    // The information box for a destination or transfer code that no city has.
+    void ReportUnknownCity(const QString& code);
+    // A label row (with the edition's columns) into the label fields.
+    void LabelRowToFields(const platform::db::Query& Label);
+    // A group row into the group fields; without one, 1 and 1 with both boxes checked.
+    void GroupRowToFields(const platform::db::Query* Group);
+    // The label just stored, by its row id, into the fields as the start of the next entry.
+    void CarryOverSavedLabel(const platform::db::Value& RowId);
+    // Runs a window handler guarded. After a failure's box the tiles are made to show the label
+    // table as it now stands, so that they never disagree with it. A handler run by another one
+    // (a selection that a refresh makes) fails into the outer one.
+    void RunGuardedCommand(const std::function<void()>& command);
+    // The tiles of the rows as they stand, without writing anything; the page, the selected
+    // slot and the entry fields stay as they are where the rows allow.
+    void ShowSheetAsStored();
+    // RefreshLabels, choosing the next empty slot after the given position (nothing: no choice).
+    void RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter);
+    // A tile per row of the label table, and the page spin edit's range to match.
+    void FillSheet();
+    int SlotsPerPage() const;
+    int PageOfSlot(int Slot) const;
+    // Selects the tile of a slot as a click would, then shows its page.
+    void SelectSlotAndShowPage(int Slot);
+    // Paints the tiles of CurrentGroup in the selection colour, all others in the default one.
+    void ColourGroupTiles();
+
+    bool inCommand_ = false;
 };
+
+// The group tests that the sheet's colouring uses: whether the slot's label belongs to Group
+// (a group below 1 is none), and the opposite. They locate the slot in the label query.
+bool IsInGroup(int Slot, int Group);
+bool IsNotInGroup(int Slot, int Group);
 
 // The main window of the running modal run; nullptr outside it.
 extern TF_Main* F_Main;

@@ -308,6 +308,11 @@ void TScrollImages::Deselect()
     }
 }
 
+void TScrollImages::SetSelectedIndexQuietly(int Index)
+{
+    selectedIndex_ = Index >= 0 && Index < int(items_.size()) ? Index : -1;
+}
+
 void TScrollImages::ImageClick(QObject* Sender)
 {
     const QPointer<ImageView> image = imageOfSender(Sender);

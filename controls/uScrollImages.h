@@ -147,6 +147,10 @@ public:
     void SelectIndex(int Index);
     void SelectImage(ImageView* Image);  // as a click on the image
     void Deselect();
+    // Makes the tile at the position the selected one as it stands: no click, no handler, no
+    // colouring, no preview. For an owner whose sort moved the selected tile, to keep the
+    // selection on it; a position outside the list leaves no tile selected.
+    void SetSelectedIndexQuietly(int Index);
 
     // Captions, colours, visibility, layout.
     void SetItemCaption(int Index, const QString& Caption);

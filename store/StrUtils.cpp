@@ -17,3 +17,12 @@ QString Trim(const QString& s)
         --last;
     return s.mid(first, last - first);
 }
+
+QString DigitsOf(const QString& s)
+{
+    QString digits;
+    for (const QChar ch : s)
+        if (ch >= u'0' && ch <= u'9')
+            digits += ch;
+    return digits;
+}

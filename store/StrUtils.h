@@ -9,3 +9,6 @@ QString PadLeft(const QString& s, QChar padChar, int len);
 
 // S without the characters of code 32 or less (blanks and control characters) at either end.
 QString Trim(const QString& s);
+
+// The characters '0' to '9' of S, in their order.
+QString DigitsOf(const QString& s);

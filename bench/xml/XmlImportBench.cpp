@@ -7,7 +7,7 @@
 #include "platform/MessageBox.h"
 #include "store/udmDB.h"
 
-#include "bench/BenchDataFolder.h"
+#include "bench/BenchDataModule.h"
 #include "bench/BenchTiming.h"
 
 #include <QCoreApplication>
@@ -115,18 +115,10 @@ double withExpandGroup(TdmDB& db, int groups)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir common;
-    QTemporaryDir host;
-    if (!bench::useFreshDataFolder(common, HostDir))
+    bench::BenchDataModule module(HostDir);
+    if (!module.ready())
         return 1;
-    QFile::copy(HostDir + QStringLiteral("libsqlite3.so.0"), host.path() + QStringLiteral("/libsqlite3.so.0"));
-    platform::setMessageBoxHandler([](const platform::MessageBoxRequest& box) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
-        return int(platform::mrOk);
-    });
-    TdmDB db;
-    dmDB = &db;
-    db.OpenDatabase(host.path());
+    TdmDB& db = module.db();
 
     std::printf("XML job import, groups of %d labels, best of %d:\n", LabelsPerGroup, Repeats);
     std::map<int, double> times;
@@ -150,6 +142,5 @@ int main(int argc, char** argv)
     for (int groups : {167, 1000})
         std::printf("  %4d groups: %8.2f ms\n", groups, withExpandGroup(db, groups));
 
-    dmDB = nullptr;
     return 0;
 }

@@ -138,6 +138,16 @@ void Query::refresh()
     atBof_ = current_ == 0;
 }
 
+void Query::reopen()
+{
+    if (state_ == State::Browse && isInStep()) {
+        first();
+        return;
+    }
+    close();
+    open();
+}
+
 void Query::first()
 {
     requireOpen();

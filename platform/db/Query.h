@@ -48,6 +48,9 @@ public:
     // Runs the statement again with the same parameters, keeping the current row number where
     // the new result has it.
     void refresh();
+    // Closes and opens: the rows as the tables hold them now, the current row the first. Rows
+    // still in step with the tables are kept as they are rather than read again.
+    void reopen();
 
     int recordCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }

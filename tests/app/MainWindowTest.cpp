@@ -3,6 +3,8 @@
 // fails), its status bar and its help.
 #include "app/Main.h"
 
+#include "MainWindowFixture.h"
+
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "platform/Exception.h"
@@ -33,20 +35,8 @@
 
 namespace {
 
-// A data module on fresh copies of the supplied database, in a host folder of the test's own.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    MainWindowTest()
-    {
-        if (!QFile::link(testHostDir() + QStringLiteral("libsqlite3.so.0"), hostFolder() + QStringLiteral("libsqlite3.so.0")))
-            throw std::runtime_error("cannot link the SQLite client into the test's host folder");
-        db_.OpenDatabase(hostFolder());
-        dmDB = &db_;
-    }
-    ~MainWindowTest() override { dmDB = nullptr; }
-
-    QString hostFolder() const { return host_.path() + QLatin1Char('/'); }
-    void store(const char* key, const Value& value) { db_.WriteConfig(QLatin1String(key), value); }
     // The stored text of a setting; nothing when it was never stored.
     std::optional<QString> stored(const char* key)
     {
@@ -54,16 +44,10 @@ protected:
                                                {Value(QString::fromLatin1(key).toUpper())}, Value());
         return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
     }
-    int count(const QString& sql) { return db_.QueryScalar(sql, {}).toInt(); }
     static QPoint centred(const TF_Main& window)
     {
         return QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center();
     }
-
-    TempDataFolder data_;
-    QTemporaryDir host_;
-    TdmDB db_;
-    BoxRecorder boxes_;
 };
 
 TEST_F(MainWindowTest, WithoutStoredSettingsTheWindowIsAsDesigned)

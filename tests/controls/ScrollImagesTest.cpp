@@ -286,6 +286,28 @@ TEST_F(Gallery, ASelectionWhoseTileIsThePreviousOneIgnoresClicks)
     EXPECT_EQ(box->GetSelectedIndex(), 0);
 }
 
+TEST_F(Gallery, AQuietReselectKeepsTheSelectionOnItsTileAcrossASort)
+{
+    addTiles(6);
+    box->SelectIndex(1);  // Id 2
+    box->SelectIndex(0);  // Id 1; the previous Id is 2
+    const size_t calls = selections_.size();
+    box->ShowItemRange(1, 1);
+    box->Rearrange();
+    box->SetSelectedIndexQuietly(box->IndexOfId(1));
+    EXPECT_EQ(box->GetSelectedId(), 1);
+    EXPECT_EQ(selections_.size(), calls) << "no handler";
+    EXPECT_EQ(box->ImageById(1)->canvasBrushColor(), box->ImageSelectedColor());
+    // Clicks work again, and deselect the right tile.
+    box->SelectIndex(box->IndexOfId(2));
+    EXPECT_EQ(box->GetSelectedId(), 2);
+    EXPECT_EQ(box->ImageById(1)->canvasBrushColor(), box->ImageDefaultColor());
+    for (int outside : {-1, 6}) {
+        box->SetSelectedIndexQuietly(outside);
+        EXPECT_FALSE(box->HasSelection()) << outside;
+    }
+}
+
 TEST_F(Gallery, EnterClicksTheSelectedTileAgain)
 {
     addTiles(4);

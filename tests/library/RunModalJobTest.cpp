@@ -80,7 +80,8 @@ TEST_F(RunModalJobTest, AMalformedJobShowsTheImportBoxAndTheRunGoesOn)
     runModal(jobOf(simpleLabel("1") + labelElement({{"AWB", "020-1"}, {"DEST", "<x/>"}, {"TOTALPCS", "1"}})));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("EXMLDocError\rThe element DEST")));
-    EXPECT_EQ(labelRows(), QStringList{"1 1 125-12345675"});
+    // The label imported before the failure, on a sheet that the refresh made a whole page.
+    EXPECT_EQ(labelRows(), (QStringList{"1 1 125-12345675", "2  ", "3  ", "4  ", "5  ", "6  "}));
 }
 
 // A host program in C hands the job as bytes and a length, without a terminating zero.

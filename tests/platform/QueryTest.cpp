@@ -173,6 +173,37 @@ TEST_F(QueryTest, RefreshSeesChangesAndKeepsThePosition)
     EXPECT_EQ(q.field(1), Value("new"));
 }
 
+// Reopening shows the tables as they are, from the first row; rows still in step are kept,
+// and a row posted in a transaction that was rolled back is gone.
+TEST_F(QueryTest, ReopenShowsTheTablesAsTheyAreFromTheFirstRow)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.open();
+    q.moveTo(2);
+    q.reopen();
+    EXPECT_EQ(q.recNo(), 0);
+    EXPECT_EQ(q.recordCount(), 3);
+
+    connection.executeDirect(QStringLiteral("update config set cValue='new' where cMegNev='A'"));
+    q.reopen();
+    EXPECT_EQ(q.field(1), Value("new"));
+
+    connection.startTransaction();
+    q.append();
+    q.setField(0, Value("D"));
+    q.post();
+    EXPECT_EQ(q.recordCount(), 4);
+    connection.rollback();
+    q.reopen();
+    EXPECT_EQ(q.recordCount(), 3);
+
+    Query closed(connection);
+    closed.setSql(q.sql());
+    closed.reopen();
+    EXPECT_EQ(closed.recordCount(), 3);
+}
+
 TEST_F(QueryTest, CalculatedFieldsAreFilledForEveryRow)
 {
     Query q(connection);

@@ -1,0 +1,185 @@
+// The entry fields and the stored rows: showing a slot in them, emptying them, the sample
+// barcode of the AWB typed, and saving them into a slot and its group row.
+#include "app/Main.h"
+
+#include "barcode/BarcodeView.h"
+#include "controls/AAWBEdit.h"
+#include "controls/ANumEdit.h"
+#include "controls/uScrollImages.h"
+#include "platform/Failure.h"
+#include "platform/db/FieldRead.h"
+#include "store/StrUtils.h"
+#include "store/udmDB.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSpinBox>
+
+namespace {
+
+const QString ReorderField = QStringLiteral("REORDER");
+const QString LabGroupField = QStringLiteral("LabGroup");
+const QString GroupIdField = QStringLiteral("gdAzon");
+
+} // namespace
+
+void TF_Main::ConnectFields()
+{
+    connect(E_AWB, &TCustomAEdit::OnExit, this, &TF_Main::E_AWBExit);
+}
+
+int TF_Main::ListChoiceOf(const Value& ComboOptInfo)
+{
+    return ComboOptInfo.isNull() ? -1 : ComboOptInfo.toInt();
+}
+
+void TF_Main::ShowLabelAt(int Reorder)
+{
+    sciLabels->BeginUpdate();
+    const auto resume = qScopeGuard([this] { sciLabels->EndUpdate(); });
+    CurrentGroup = -1;
+
+    Query& labels = dmDB->qryLabels;
+    labels.reopen();
+    // The slot is found by its number, which is its place on the sheet.
+    if (!labels.locate(ReorderField, Value(Reorder)) || labels.field(QStringLiteral("AWB")).toString().isEmpty()) {
+        ClearFields();
+    } else {
+        LabelRowToFields(labels);
+
+        Query& groups = dmDB->qryGroup;
+        groups.reopen();
+        const Value group = labels.field(LabGroupField);
+        if (!group.isNull())
+            CurrentGroup = group.toInt();
+        GroupRowToFields(groups.locate(GroupIdField, Value(CurrentGroup)) ? &groups : nullptr);
+    }
+    Position = Reorder;
+    ColourGroupTiles();
+    UpdateSampleBarcode(E_AWB->Text());
+    if (isVisible() && E_AWB->isEnabled())
+        E_AWB->setFocus();
+}
+
+void TF_Main::LabelRowToFields(const Query& Label)
+{
+    L_Airline->setText(Label.field(QStringLiteral("AIRLINE")).toString());
+    E_AWB->setText(Label.field(QStringLiteral("AWB")).toString());
+    E_Destination->setText(Label.field(QStringLiteral("DESTINAT")).toString());
+    E_FTrPnt->setText(Label.field(QStringLiteral("FTRANSPNT")).toString());
+    E_TotalPcs->setValueInt(platform::db::asInteger(Label.field(QStringLiteral("TOTALPCS"))));
+    E_HAWB->setText(Label.field(QStringLiteral("HAWB")).toString());
+    E_HAWBPcs->setValueInt(platform::db::asInteger(Label.field(QStringLiteral("HAWBPCS"))));
+    if (dmDB->OmbrelMod())
+        SetOmbrelFields(Label.field(QStringLiteral("Megjegyzes")).toString(), Label.field(QStringLiteral("HAWBBarcode")).toString(),
+                        ListChoiceOf(Label.field(QStringLiteral("ComboOptInfo"))));
+}
+
+void TF_Main::GroupRowToFields(const Query* Group)
+{
+    if (!Group) {
+        E_PrintCount->setValue(1);
+        E_StartCount->setValue(1);
+        C_Counted->setChecked(true);
+        CB_HAWB->setChecked(true);
+        return;
+    }
+    E_PrintCount->setValue(platform::db::asInteger(Group->field(QStringLiteral("gdCount"))));
+    E_StartCount->setValue(platform::db::asInteger(Group->field(QStringLiteral("gdStart"))));
+    C_Counted->setChecked(platform::db::asInteger(Group->field(QStringLiteral("gdCounted"))) != 0);
+    CB_HAWB->setChecked(platform::db::asInteger(Group->field(QStringLiteral("gdHAWB"))) != 0);
+}
+
+void TF_Main::ClearFields()
+{
+    E_AWB->setText(QString());
+    L_Airline->clear();
+    E_Destination->setText(QString());
+    E_FTrPnt->setText(QString());
+    E_HAWB->setText(QString());
+    E_TotalPcs->setValueInt(0);
+    E_HAWBPcs->setValueInt(0);
+    E_PrintCount->setValue(1);
+    E_StartCount->setValue(1);
+    if (dmDB->OmbrelMod())
+        SetOmbrelFields(QString(), QString(), -1);
+}
+
+void TF_Main::UpdateSampleBarcode(const QString& AWB)
+{
+    TQRAsBarcode& sample = SampleBarCode->printable();
+    // Compared with the AWB text itself: only an empty field meets a sample that never had a
+    // text, so the sample stays empty until the first AWB is shown.
+    if (QString::fromLatin1(sample.Text()) == AWB)
+        return;
+    const int widthBefore = SampleBarCode->width();
+    {
+        SetRedraw(SampleBarCode, true);
+        const auto redraw = qScopeGuard([this] { SetRedraw(SampleBarCode, false); });
+        // The barcode of the group's first label.
+        sample.SetText((DigitsOf(AWB) + QStringLiteral("00001")).toLatin1());
+    }
+    // Nothing of a wider symbol may stay on the panel.
+    if (SampleBarCode->width() < widthBefore)
+        paBarCode->update();
+}
+
+void TF_Main::SaveLabelFromFields(int Reorder)
+{
+    TdmDB& db = *dmDB;
+    const QString awb = E_AWB->Text();
+    const QString airline = AirlineOfAwb(awb);
+    Query& labels = db.qryLabels;
+    Query& groups = db.qryGroup;
+    if (labels.isOpen())
+        labels.refresh();
+    else
+        labels.open();
+    std::optional<platform::db::Transaction> transaction(std::in_place, db.DBConnection);
+    try {
+        if (labels.locate(ReorderField, Value(Reorder))) {
+            labels.edit();
+        } else {
+            labels.append();
+            labels.setField(ReorderField, Value(Reorder));
+        }
+        // A new group takes the number after the highest of the sheet.
+        if (labels.field(LabGroupField).isNull())
+            labels.setField(LabGroupField, db.QueryScalar(QStringLiteral("select ifnull(max(LabGroup),0)+1 from labels"), {}));
+        labels.setField(QStringLiteral("AIRLINE"), Value(airline));
+        labels.setField(QStringLiteral("AWB"), Value(awb));
+        labels.setField(QStringLiteral("DESTINAT"), Value(E_Destination->Text()));
+        labels.setField(QStringLiteral("FTRANSPNT"), Value(E_FTrPnt->Text()));
+        labels.setField(QStringLiteral("TOTALPCS"), Value(E_TotalPcs->ValueInt()));
+        labels.setField(QStringLiteral("HAWB"), Value(E_HAWB->text()));
+        labels.setField(QStringLiteral("HAWBPCS"), Value(E_HAWBPcs->ValueInt()));
+        if (db.OmbrelMod())
+            StoreOmbrelFields(labels);
+        labels.post();
+
+        groups.close();
+        groups.open();
+        const Value group = labels.field(LabGroupField);
+        if (groups.locate(GroupIdField, group)) {
+            groups.edit();
+        } else {
+            groups.append();
+            groups.setField(GroupIdField, group);
+        }
+        groups.setField(QStringLiteral("gdCount"), Value(E_PrintCount->value()));
+        groups.setField(QStringLiteral("gdStart"), Value(E_StartCount->value()));
+        groups.setField(QStringLiteral("gdCounted"), Value(C_Counted->isChecked() ? 1 : 0));
+        groups.setField(QStringLiteral("gdHAWB"), Value(CB_HAWB->isChecked() ? 1 : 0));
+        groups.post();
+        transaction->commit();
+    } catch (...) {
+        // Rolled back before the box: the slot and its group keep what they held. The command
+        // that saved goes on.
+        labels.cancel();
+        groups.cancel();
+        transaction.reset();
+        platform::showFailureBox(platform::describeFailure(std::current_exception()));
+    }
+}

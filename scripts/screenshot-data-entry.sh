@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the operator window after three entries typed with the keyboard and
+# stored with Alt+D, under a virtual X server (Xvfb), on copies of the supplied database.
+# Usage: scripts/screenshot-data-entry.sh [out.png]   (build folder: $PARVEX_BUILD_DIR, else build/)
+set -euo pipefail
+. "$(dirname "$0")/demo-common.sh"
+out=$(realpath -m "${1:-$build/data-entry.png}")
+build_targets data_entry_demo supplied_database host_sqlite
+on_virtual_display 800x600 "$build/tests/data_entry_demo" --screenshot "$out"
+echo "$out"

@@ -1,0 +1,429 @@
+// The data-entry command and the recent-entries menu of the operator window: entries typed with
+// the keyboard alone and stored with Alt+D, the checks that refuse an entry, copies that push
+// labels back, a group entered again, consolidation, failed saves, the airport-code boxes, and
+// recent entries offered and loaded again. After every entry the tiles stand for the rows.
+#include "app/Main.h"
+
+#include "MainWindowFixture.h"
+
+#include "controls/AAWBEdit.h"
+#include "controls/ANumEdit.h"
+#include "controls/uScrollImages.h"
+#include "store/Translations.h"
+#include "store/uResourceStrings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class DataEntryTest : public MainWindowFixture {
+protected:
+    // The window on screen and active, as the operator has it.
+    static void showActive(TF_Main& window)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Keys go where the focus is, as an operator's do.
+    static void type(const QString& keys)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QCoreApplication::processEvents();
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    // The whole text of the field, selected by the keys an operator uses.
+    static void selectAll()
+    {
+        press(Qt::Key_Home);
+        press(Qt::Key_End, Qt::ShiftModifier);
+    }
+    // Alt+D, and the click that the button gives a moment later.
+    static void dataEntry(TF_Main& window)
+    {
+        const int before = window.B_Add->property("entries").toInt();
+        press(Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(window.B_Add->property("entries").toInt(), before + 1, 2000);
+    }
+    // Counts the command's runs, for dataEntry to wait on.
+    static void countEntries(TF_Main& window)
+    {
+        QObject::connect(window.B_Add, &QToolButton::clicked, window.B_Add,
+                         [&window] { window.B_Add->setProperty("entries", window.B_Add->property("entries").toInt() + 1); });
+    }
+    // An entry put straight into the fields and stored with the button.
+    static void enter(TF_Main& window, const QString& awb, const QString& destination, int labels)
+    {
+        window.E_AWB->setText(awb);
+        window.E_Destination->setText(destination);
+        window.E_TotalPcs->setValueInt(labels);
+        window.E_PrintCount->setValue(labels);
+        window.B_Add->click();
+    }
+    static void select(TF_Main& window, int slot) { window.sciLabels->SelectIndex(window.sciLabels->IndexOfId(slot)); }
+    QString text(const QString& sql, const Params& params = {}) { return db_.QueryScalarDef(sql, params, Value()).toString(); }
+    QString group(int id)
+    {
+        return text(QStringLiteral("select gdCount || '|' || gdStart || '|' || gdCounted || '|' || gdHAWB from groupdata where gdAzon = :g"),
+                    {Value(id)});
+    }
+    QStringList menuItems(TF_Main& window)
+    {
+        window.P_Labels->aboutToShow();
+        QStringList items;
+        for (const QAction* item : window.P_Labels->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return items;
+    }
+};
+
+TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
+{
+    auto window = preparedWindow();
+    countEntries(*window);
+    showActive(*window);
+    ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
+
+    // 3 labels of 125-12345675 to Budapest via Vienna, 3 pieces.
+    type(QStringLiteral("12512345675"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("BUD"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("3"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("VIE"));
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->E_PrintCount);
+    type(QStringLiteral("3"));
+    dataEntry(*window);
+
+    EXPECT_EQ(sheet(), QStringLiteral("aaa..."));
+    // Without stored defaults the boxes are ticked: numbered HAWB labels.
+    EXPECT_EQ(group(1), QStringLiteral("3|1|1|1"));
+    EXPECT_EQ(text(QStringLiteral("select AIRLINE || '|' || AWB || '|' || DESTINAT || '|' || FTRANSPNT || '|' || TOTALPCS from labels where reorder = 3")),
+              QStringLiteral("British Airways|125-12345675|BUD|VIE|3.0"));
+    EXPECT_TRUE(tilesEqualRows(*window));
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 4);
+    EXPECT_EQ(window->Position, 4);
+    // Consolidation: the next entry starts from this one, its numbering after this group's.
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("125-12345675"));
+    EXPECT_EQ(window->E_Destination->Text(), QStringLiteral("BUD"));
+    EXPECT_EQ(window->E_TotalPcs->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->E_PrintCount->value(), 3);
+    EXPECT_EQ(window->E_StartCount->value(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), window->E_AWB);
+
+    // A second AWB of the same consolidation, two labels; its check digit is wrong and it is
+    // stored as typed.
+    selectAll();
+    type(QStringLiteral("02099999990"));
+    for (int i = 0; i < 6; ++i)
+        press(Qt::Key_Tab);
+    type(QStringLiteral("2"));
+    dataEntry(*window);
+    EXPECT_EQ(sheet(), QStringLiteral("aaabb."));
+    EXPECT_EQ(text(QStringLiteral("select AIRLINE || '|' || AWB from labels where reorder = 4")), QStringLiteral("Lufthansa|020-99999990"));
+    EXPECT_EQ(group(2), QStringLiteral("2|4|1|1"));
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 6);
+    EXPECT_EQ(window->E_StartCount->value(), 6);
+    EXPECT_TRUE(tilesEqualRows(*window));
+
+    // A third one without consolidation, two labels from the page's last slot on: the sheet
+    // grows a page, and the fields are empty for the next entry.
+    window->CB_Cons->setChecked(false);
+    selectAll();
+    type(QStringLiteral("17612345675"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("FRA"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("2"));
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Tab);
+    type(QStringLiteral("2"));
+    dataEntry(*window);
+    EXPECT_EQ(sheet(), QStringLiteral("aaabbcc....."));
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 8);
+    EXPECT_EQ(window->seLabelsPage->value(), 2);
+    EXPECT_EQ(window->E_AWB->Text(), QString());
+    EXPECT_EQ(window->E_Destination->Text(), QString());
+    EXPECT_EQ(window->E_TotalPcs->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->E_PrintCount->value(), 1);
+    EXPECT_EQ(window->E_StartCount->value(), 1);
+    EXPECT_TRUE(tilesEqualRows(*window));
+
+    // Each entry is a recent entry, with the airline of its own AWB.
+    EXPECT_EQ(menuItems(*window), (QStringList{QStringLiteral("New Session"), QStringLiteral("-"), QStringLiteral("176-12345675 (2pcs.)"),
+                                                QStringLiteral("020-99999990 (2pcs.)"), QStringLiteral("125-12345675 (3pcs.)")}));
+    EXPECT_EQ(text(QStringLiteral("select airline from recent where awb = '020-99999990'")), QStringLiteral("Lufthansa"));
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+TEST_F(DataEntryTest, AnAwbOrDestinationThatCannotBeStoredIsRefusedWithTheFocusInItsField)
+{
+    struct Case {
+        const char* name;
+        const char* awb;
+        const char* destination;
+        const char* focus;  // the field that keeps the focus; nullptr: stored
+    };
+    const Case cases[] = {
+        {"only the empty mask", "", "BUD", "E_AWB"},
+        {"zeros only", "000-00000000", "BUD", "E_AWB"},
+        {"a blank in the prefix", "12 -", "BUD", "E_AWB"},
+        {"no destination", "125-12345675", "", "E_Destination"},
+        {"a destination of two letters", "125-12345675", "BU", "E_Destination"},
+        {"a wrong check digit is stored as typed", "125-12345670", "BUD", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = preparedWindow();
+        showActive(*window);
+        window->C_Counted->setFocus();
+        enter(*window, QLatin1String(c.awb), QLatin1String(c.destination), 1);
+        if (c.focus) {
+            EXPECT_EQ(sheet(), QStringLiteral("......"));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus));
+        } else {
+            EXPECT_EQ(text(QStringLiteral("select AWB from labels where reorder = 1")), QLatin1String(c.awb));
+        }
+        EXPECT_TRUE(window->B_Add->isEnabled());
+        EXPECT_TRUE(tilesEqualRows(*window));
+    }
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// An AWB typed only in part cannot be left: the command stops at its refused exit, with one beep.
+TEST_F(DataEntryTest, AnAwbTypedInPartIsNotStored)
+{
+    auto window = preparedWindow();
+    countEntries(*window);
+    showActive(*window);
+    type(QStringLiteral("1251234"));
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("125-1234"));
+    BeepCounter beeps;
+    dataEntry(*window);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(sheet(), QStringLiteral("......"));
+    EXPECT_EQ(QApplication::focusWidget(), window->E_AWB);
+}
+
+TEST_F(DataEntryTest, CopiesTakeTheFollowingSlotsAndPushLabelsBack)
+{
+    struct Case {
+        const char* name;
+        const char* rows;
+        int slot, labels;
+        const char* sheet;
+        int next;
+    };
+    const Case cases[] = {
+        {"three labels into slot 5, slots 6 and 7 empty", "abcd........", 5, 3, "abcdeee.....", 8},
+        {"slot 6 holds a label: it moves back by two", "abcd.e......", 5, 3, "abcdfffe....", 9},
+        {"a group of four entered again with one label", "aaaab.", 2, 1, "ab....", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = preparedWindow();
+        writeSheet(QLatin1String(c.rows));
+        window->RefreshView();
+        window->CB_Cons->setChecked(false);
+        select(*window, c.slot);
+        enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), c.labels);
+        EXPECT_EQ(sheet(), QLatin1String(c.sheet));
+        EXPECT_EQ(window->sciLabels->GetSelectedId(), c.next);
+        EXPECT_TRUE(tilesEqualRows(*window));
+    }
+    // The group entered again keeps its id and counts one label now.
+    EXPECT_EQ(group(1), QStringLiteral("1|1|1|0"));
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// Without a selected slot (every slot after the last entry is full, an earlier one empty) the
+// entry goes after the last slot, and no label moves.
+TEST_F(DataEntryTest, WithoutASelectedSlotTheEntryGoesAfterTheLastSlot)
+{
+    auto window = preparedWindow();
+    writeSheet(QStringLiteral("a.cdefghijkl"));
+    window->RefreshView();
+    select(*window, 12);
+    window->RefreshLabels(true, true);
+    ASSERT_FALSE(window->sciLabels->HasSelection());
+    window->CB_Cons->setChecked(false);
+    enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), 1);
+    EXPECT_EQ(sheet(), QStringLiteral("a.cdefghijklm....."));
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 14);
+    EXPECT_TRUE(tilesEqualRows(*window));
+}
+
+TEST_F(DataEntryTest, AFailedSaveIsShownAndTheCommandGoesOn)
+{
+    auto window = preparedWindow();
+    db_.ExecuteDirect(QStringLiteral("create trigger no_groups before insert on groupdata begin select raise(abort, 'no more groups'); end"));
+    window->CB_Cons->setChecked(false);
+    enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), 1);
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_TRUE(boxes_.boxes()[0].text.startsWith(QStringLiteral("EDatabaseError\r"))) << boxes_.boxes()[0].text.toStdString();
+    EXPECT_EQ(sheet(), QStringLiteral("......"));
+    // Steps after the save ran: the recent entry is recorded, the fields are ready for the next.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from recent")), 1);
+    EXPECT_EQ(window->E_AWB->Text(), QString());
+    EXPECT_TRUE(window->B_Add->isEnabled());
+    EXPECT_TRUE(tilesEqualRows(*window));
+}
+
+TEST_F(DataEntryTest, OnAReadOnlyDatabaseTwoBoxesAndTheFieldsAreKept)
+{
+    auto window = preparedWindow();
+    db_.ExecuteDirect(QStringLiteral("PRAGMA query_only = 1"));
+    enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), 1);
+    db_.ExecuteDirect(QStringLiteral("PRAGMA query_only = 0"));
+    ASSERT_EQ(boxes_.boxes().size(), 2u);
+    EXPECT_TRUE(boxes_.boxes()[0].text.startsWith(QStringLiteral("EDatabaseError\r"))) << boxes_.boxes()[0].text.toStdString();
+    EXPECT_EQ(boxes_.boxes()[1].kind, platform::MsgKind::Error);
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("125-12345675"));
+    EXPECT_EQ(window->E_Destination->Text(), QStringLiteral("BUD"));
+    EXPECT_EQ(sheet(), QStringLiteral("......"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from recent")), 0);
+    EXPECT_TRUE(window->B_Add->isEnabled());
+    EXPECT_TRUE(tilesEqualRows(*window));
+}
+
+TEST_F(DataEntryTest, AnUnknownAirportCodeIsReportedNotRefused)
+{
+    auto window = preparedWindow();
+    countEntries(*window);
+    showActive(*window);
+    type(QStringLiteral("12512345675"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("ZZZ"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].kind, platform::MsgKind::Information);
+    EXPECT_EQ(boxes_.boxes()[0].text, QStringLiteral("City or airport code does not exists."));
+    EXPECT_EQ(boxes_.boxes()[0].buttons, platform::Ok);
+    EXPECT_EQ(boxes_.boxes()[0].defaultButton, platform::Ok);
+    EXPECT_EQ(QApplication::focusWidget(), window->E_TotalPcs);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("XQX"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes_.boxes().size(), 2u) << "the transfer point too";
+    press(Qt::Key_Backtab);
+    type(QStringLiteral("VIE"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes_.boxes().size(), 2u) << "a known code, no box";
+    dataEntry(*window);
+    EXPECT_EQ(text(QStringLiteral("select DESTINAT from labels where reorder = 1")), QStringLiteral("ZZZ"));
+}
+
+TEST_F(DataEntryTest, TheRecentEntriesMenu)
+{
+    auto window = preparedWindow();
+    EXPECT_EQ(menuItems(*window), (QStringList{QStringLiteral("New Session"), QStringLiteral("-")}));
+    const char* awbs[] = {"125-00000011", "125-00000022", "125-00000033", "125-12345675"};
+    for (int i = 0; i < 4; ++i)
+        db_.UpdateRecent(QStringLiteral("British Airways"), QLatin1String(awbs[i]), QStringLiteral("H%1").arg(i), QStringLiteral("BUD"),
+                         QStringLiteral("VIE"), 5, 2, 7, i + 1, i % 2 == 0, false);
+    const QStringList expected{QStringLiteral("New Session"), QStringLiteral("-"), QStringLiteral("125-12345675 (4pcs.)"),
+                               QStringLiteral("125-00000033 (3pcs.)"), QStringLiteral("125-00000022 (2pcs.)")};
+    EXPECT_EQ(menuItems(*window), expected);
+    EXPECT_EQ(menuItems(*window), expected) << "opened again, the same items once";
+
+    window->E_AWB->setEnabled(false);
+    window->P_Labels->aboutToShow();
+    EXPECT_FALSE(window->P_Labels->actions().at(2)->isEnabled());
+    window->E_AWB->setEnabled(true);
+
+    // In German the number is followed by the German word.
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("DEU")));
+    const QString pieces = ResStr(SPiecesAbbreviation);
+    const QStringList german = menuItems(*window);
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("DLL")));
+    EXPECT_NE(pieces, QStringLiteral("pcs."));
+    EXPECT_EQ(german.at(2), QStringLiteral("125-12345675 (4") + pieces + QLatin1Char(')'));
+}
+
+TEST_F(DataEntryTest, ARecentEntryLoadsIntoTheFieldsReadyForItsLabelCount)
+{
+    auto window = preparedWindow();
+    showActive(*window);
+    db_.UpdateRecent(QStringLiteral("Emirates"), QStringLiteral("176-12345675"), QStringLiteral("HX-1"), QStringLiteral("DXB"),
+                     QStringLiteral("VIE"), 12, 4, 7, 3, false, false);
+    window->CB_Cons->setChecked(false);
+    window->CB_HAWB->setChecked(true);
+    window->E_StartCount->setEnabled(false);
+    select(*window, 3);
+
+    window->P_Labels->aboutToShow();
+    window->P_Labels->actions().at(2)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->L_Airline->text(), QStringLiteral("Emirates"));
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("176-12345675"));
+    EXPECT_EQ(window->E_Destination->Text(), QStringLiteral("DXB"));
+    EXPECT_EQ(window->E_TotalPcs->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->E_FTrPnt->Text(), QStringLiteral("VIE"));
+    EXPECT_EQ(window->E_HAWB->text(), QStringLiteral("HX-1"));
+    EXPECT_EQ(window->E_HAWBPcs->text(), QStringLiteral("4"));
+    EXPECT_EQ(window->E_PrintCount->value(), 3);
+    EXPECT_EQ(window->E_StartCount->value(), 7);
+    EXPECT_FALSE(window->C_Counted->isChecked());
+    EXPECT_TRUE(window->E_StartCount->isEnabled());
+    EXPECT_FALSE(window->CB_Cons->isChecked());
+    EXPECT_TRUE(window->CB_HAWB->isChecked());
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), window->E_PrintCount);
+    EXPECT_EQ(window->StatusPanels[0]->text(), QStringLiteral("Enter number of labels to print."));
+    EXPECT_EQ(sheet(), QStringLiteral("......")) << "loading stores nothing";
+
+    // An entry gone from the list meanwhile loads as an empty one.
+    window->LoadRecent(99);
+    EXPECT_EQ(window->E_AWB->Text(), QString());
+    EXPECT_EQ(window->L_Airline->text(), QString());
+    EXPECT_EQ(window->E_TotalPcs->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->E_PrintCount->value(), 1);
+    EXPECT_EQ(window->E_StartCount->value(), 1);
+    EXPECT_FALSE(window->C_Counted->isChecked());
+
+    // The menu's first item starts a new label list.
+    writeSheet(QStringLiteral("ab...."));
+    window->NewSessionItem->trigger();
+    EXPECT_EQ(sheet(), QStringLiteral("......"));
+    EXPECT_TRUE(tilesEqualRows(*window));
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+TEST_F(DataEntryTest, TheEditionsFieldsGoIntoTheEntryAndComeBack)
+{
+    store("OmbrelMod", Value(1));
+    reconnect();
+    OmbrelTestWindow window;
+    prepare(window, 6);
+    enter(window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), 2);
+    // Consolidation: the saved label's values come back for the next entry.
+    const OmbrelTestWindow::Shown stored{QStringLiteral("fragile"), QStringLiteral("12345678901234"), 2};
+    EXPECT_EQ(window.shown.back(), stored);
+    EXPECT_EQ(text(QStringLiteral("select Megjegyzes || '|' || ComboOptInfo || '|' || HAWBBarcode from labels where reorder = 2")),
+              QStringLiteral("fragile|2|12345678901234"));
+    // The recent entry took them through the window too, and loads them back.
+    EXPECT_EQ(text(QStringLiteral("select Megjegyzes || '|' || ComboOptInfo || '|' || HAWBBarcode from recent")),
+              QStringLiteral("fragile|2|12345678901234"));
+    window.shown.clear();
+    window.LoadRecent(1);
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown.back(), stored);
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+} // namespace
