@@ -62,10 +62,7 @@ QString BarcodeTextOf(const QString& awb, const QString& labelCount, bool number
 {
     if (awb.isEmpty())
         return {};
-    QString text;
-    for (const QChar c : awb)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            text += c;
+    const QString text = DigitsOf(awb);
     if (numbered)
         return text + QLatin1Char('0') + PadLeft(labelCount.left(4), QLatin1Char('0'), 4);
     return text + QStringLiteral("00000");
