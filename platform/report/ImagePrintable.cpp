@@ -66,9 +66,14 @@ void Image::print(QPainter& painter, const QSizeF&)
     } else {
         painter.translate(target.topLeft());
         painter.scale(target.width() / size.width(), target.height() / size.height());
-        drawReportPicture(painter, QPointF(0, 0), picture_);
+        paintPicture(painter);
     }
     painter.restore();
+}
+
+void Image::paintPicture(QPainter& painter)
+{
+    drawReportPicture(painter, QPointF(0, 0), picture_);
 }
 
 } // namespace platform::report

@@ -34,6 +34,10 @@ public:
 
     void print(QPainter& painter, const QSizeF& bandSize) override;
 
+protected:
+    // Draws the vector picture with its top-left corner at the origin, in report units.
+    virtual void paintPicture(QPainter& painter);
+
 private:
     QImage image_;
     QPicture picture_;
