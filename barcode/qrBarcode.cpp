@@ -57,7 +57,7 @@ void TQRAsBarcode::paintPicture(QPainter& painter)
     const QRectF box(QPointF(0, 0), pictureSize());
     if (!painter.hasClipping() || !box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(painter.clipBoundingRect()))
         painter.setClipRect(box, Qt::IntersectClip);
-    drawn_.Render(painter);
+    drawn_.RenderGrouped(painter);
     painter.restore();
 }
 
