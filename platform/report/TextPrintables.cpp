@@ -26,9 +26,8 @@ QRectF TextLabel::inkOf(const QFont& font, const QFontMetricsF& metrics, const Q
         x = textBox.right() - advance;
     else if (horizontal & Qt::AlignHCenter)
         x = textBox.center().x() - advance / 2;
-    // A little to spare for the layout's rounding.
-    const QRectF rect =
-        metrics.boundingRect(text).translated(x, textBox.top() + metrics.ascent()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    // The glyphs' boxes are rounded outwards to whole pixels of the font engine.
+    const QRectF rect = metrics.tightBoundingRect(text).translated(x, textBox.top() + metrics.ascent());
     lastInk_ = Ink{text, font, metrics.fontDpi(), textBox, rect};
     return rect;
 }
@@ -68,6 +67,8 @@ void TextLabel::print(QPainter& painter, const QSizeF& bandSize)
         textBox.setLeft(0);
         textBox.setWidth(bandSize.width());
     }
+    if (text.isEmpty())
+        return;
     painter.save();
     clipUnlessWithin(painter, inkOf(painter.font(), metrics, textBox, text), box & bandArea);
     painter.setPen(fontColor_);
