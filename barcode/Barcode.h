@@ -108,6 +108,11 @@ public:
     // the lines that ShowText asks for. The canvas gets its font, pen and brush back.
     // An encoding failure leaves the canvas untouched.
     void Render(QPainter& canvas);
+    // Paints the same symbol for a vector page: the element rectangles, outlined and filled as
+    // Render does, the spaces together and then the bars together, so that a PDF states each
+    // colour once instead of once per element. Only upright or turned by a multiple of 90
+    // degrees and without lines; otherwise it paints as Render does.
+    void RenderGrouped(QPainter& canvas);
     // The bounding box of the turned symbol, in pixels.
     int RotatedWidth();
     int RotatedHeight();
@@ -119,6 +124,9 @@ protected:
 private:
     void ComputeElementWidths();
     int MeasureElements(const std::string& elements) const;
+    // Calls `paint` with the four corners of each element's polygon, left to right.
+    void ForEachElementPolygon(const std::string& elements,
+                               const std::function<void(const Element& element, const QPoint (&corners)[4])>& paint);
     void PaintElements(const std::string& elements, QPainter& canvas);
     void PaintCaptions(QPainter& canvas);
 

@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,20 +67,42 @@ void TAsBarcode::Render(QPainter& canvas)
         PaintCaptions(canvas);
 }
 
-void TAsBarcode::PaintElements(const std::string& elements, QPainter& canvas)
+void TAsBarcode::RenderGrouped(QPainter& canvas)
+{
+    const SinCos angle = SinCosOfDegrees(angle_);
+    if ((angle.sin != 0 && angle.cos != 0) || showText_ != bcoNone) {
+        Render(canvas);
+        return;
+    }
+    const std::string elements = EncodeElements(); // a failure draws nothing
+    CanvasStateGuard restore(canvas);
+    std::vector<QRectF> spaces;
+    std::vector<QRectF> bars;
+    ForEachElementPolygon(elements, [&](const Element& element, const QPoint (&corners)[4]) {
+        // Turned by a multiple of 90 degrees, the polygon is a rectangle between opposite corners.
+        const QRectF polygon = QRectF(QPointF(corners[0]), QPointF(corners[2])).normalized();
+        (element.kind == ElementKind::Space ? spaces : bars).push_back(polygon);
+    });
+    const auto paint = [&canvas](const std::vector<QRectF>& rects, const QColor& color) {
+        canvas.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        canvas.setBrush(QBrush(color, Qt::SolidPattern));
+        canvas.drawRects(rects.data(), int(rects.size()));
+    };
+    paint(spaces, color_);
+    paint(bars, colorBar_);
+}
+
+void TAsBarcode::ForEachElementPolygon(const std::string& elements,
+                                       const std::function<void(const Element& element, const QPoint (&corners)[4])>& paint)
 {
     const SinCos angle = SinCosOfDegrees(angle_);
     const int symbolWidth = Width();
     const QPoint origin = QPoint(left_, top_) + RotationOffset(symbolWidth, height_, angle);
 
-    // Every element is outlined with a one-pixel pen and filled in its own colour: its
-    // polygon runs from x to x + w - 1, and the outline covers the last column.
+    // An element's polygon runs from x to x + w - 1: a one-pixel outline covers the last column.
     int x = 0;
     for (char c : elements) {
         const Element element = ElementInfo(c);
-        const QColor& color = element.kind == ElementKind::Space ? color_ : colorBar_;
-        canvas.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        canvas.setBrush(QBrush(color, Qt::SolidPattern));
         const int h = element.kind == ElementKind::ShortBar ? height_ * 2 / 5 : height_;
         const int right = x + element.width - 1;
         const QPoint corners[4] = {
@@ -88,9 +111,20 @@ void TAsBarcode::PaintElements(const std::string& elements, QPainter& canvas)
             origin + RotatePoint({right, h}, angle),
             origin + RotatePoint({right, 0}, angle),
         };
-        canvas.drawPolygon(corners, 4);
+        paint(element, corners);
         x += element.width;
     }
+}
+
+void TAsBarcode::PaintElements(const std::string& elements, QPainter& canvas)
+{
+    // Every element is outlined with a one-pixel pen and filled in its own colour.
+    ForEachElementPolygon(elements, [&](const Element& element, const QPoint (&corners)[4]) {
+        const QColor& color = element.kind == ElementKind::Space ? color_ : colorBar_;
+        canvas.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        canvas.setBrush(QBrush(color, Qt::SolidPattern));
+        canvas.drawPolygon(corners, 4);
+    });
 }
 
 void TAsBarcode::PaintCaptions(QPainter& canvas)

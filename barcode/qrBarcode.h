@@ -7,11 +7,13 @@
 #include <functional>
 
 // A barcode on a report band or (through BarcodeView) on a form: a picture printable that owns
-// one TAsBarcode. Whenever a barcode setting changes, it redraws the symbol into its picture
-// and takes the size of the rotated symbol; the report prints that picture like any other.
-// The picture is vector (report units, pixels at 96 per inch), so bars print sharp at any
-// printer resolution. Band handlers write its settings on the report's worker thread during a
-// preview: nothing here touches a widget.
+// one TAsBarcode. Whenever a barcode setting changes, it redraws: it takes the size of the
+// rotated symbol and paints the symbol straight onto the page when it prints (vector, report
+// units, pixels at 96 per inch), so bars print sharp at any printer resolution and a sheet
+// does not record and replay a picture per label. A symbol with human-readable lines is
+// recorded into the picture instead, whose replay sizes the lines' font for the device. Band
+// handlers write its settings on the report's worker thread during a preview: nothing here
+// touches a widget.
 class TQRAsBarcode : public platform::report::Image {
 public:
     explicit TQRAsBarcode(QString name = {});
@@ -47,7 +49,8 @@ public:
     const TAsBarcode& Barcode() const { return barcode_; }
 
     // Clears the picture, fits the printable to the symbol and draws the symbol anew. An
-    // encoding failure passes out, leaving the picture cleared and the size as it was.
+    // encoding failure passes out, leaving the picture cleared (printing nothing) and the size
+    // as it was.
     void UpdatePicture();
     // Sizes the printable to the rotated symbol (not while loading).
     void FitToBarcode();
@@ -61,11 +64,14 @@ public:
 protected:
     // The size given from outside is replaced by the symbol's at once; no redraw.
     void resized() override;
+    void paintPicture(QPainter& painter) override;
 
 private:
     void BarcodeChanged(TAsBarcode* sender);
 
     TAsBarcode barcode_;
+    // The settings as of the last redraw: what prints.
+    TAsBarcode drawn_;
     bool updating_ = false;
     std::function<void()> onRedraw_;
 };

@@ -61,5 +61,5 @@ void TfrmQrAWB_4::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
     if (IsBlankLabel())
         qrbHeader->setHeight(qrbHeader->height() + cbMegjegyzes->height());
     if (typeid(*this) == typeid(TfrmQrAWB_4))
-        AdjustLabelHeight(149.0, dmDB->ReadConfig(QStringLiteral("L4_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(149.0, LabelSetting(QStringLiteral("L4_LabelSize"), Value(0)).toDouble());
 }

@@ -119,7 +119,7 @@ void TfrmQrAWB_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
     if (IsBlankLabel())
         qrbHeader->setHeight(qrbHeader->height() + cbDestination->height() + cbAWBDetails->height());
     if (typeid(*this) == typeid(TfrmQrAWB_6))
-        AdjustLabelHeight(98.0, dmDB->ReadConfig(QStringLiteral("L6_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(98.0, LabelSetting(QStringLiteral("L6_LabelSize"), Value(0)).toDouble());
     if (IsMasterLabel()) {
         SetCaptionFromSetting(*QRL_HAWBNum, QStringLiteral("HAWBNum"));
     } else {

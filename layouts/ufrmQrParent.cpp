@@ -187,14 +187,22 @@ QString TfrmQrParent::FieldText(const QString& name) const
     return Query_->field(name).toString();
 }
 
+Value TfrmQrParent::LabelSetting(const QString& key, const Value& defaultValue)
+{
+    auto stored = StoredSettings_.constFind(key);
+    if (stored == StoredSettings_.constEnd())
+        stored = StoredSettings_.insert(key, dmDB->ReadConfig(key, Value()));
+    return stored->isNull() ? defaultValue : *stored;
+}
+
 void TfrmQrParent::SetCaptionFromSetting(TextLabel& caption, const QString& key)
 {
-    caption.setCaption(dmDB->ReadConfig(key, Value(caption.caption())).toString());
+    caption.setCaption(LabelSetting(key, Value(caption.caption())).toString());
 }
 
 bool TfrmQrParent::DorvikMod()
 {
-    return dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool();
+    return LabelSetting(QStringLiteral("DorvikMod"), Value(0)).toBool();
 }
 
 bool TfrmQrParent::ForwarderMode()
@@ -246,7 +254,7 @@ void TfrmQrParent::cbAirLineBeforePrint(Band&, bool&)
     QRDBT_Airline->setWidth(cbAirLine->width());
     QRDBI_Airline->setWidth(cbAirLine->width());
     const Value logo = Query_->field(QStringLiteral("ALLOGO"));
-    if (!logo.isNull() && dmDB->ReadConfig(QStringLiteral("Logo_Enabled"), Value(false)).toBool()) {
+    if (!logo.isNull() && LabelSetting(QStringLiteral("Logo_Enabled"), Value(false)).toBool()) {
         const QString path = dmDB->Folder() + QStringLiteral("Logo/") + logo.toString() + QStringLiteral(".bmp");
         // A name that is not a picture prints the airline name, as a missing file does.
         if (QFileInfo::exists(path) && QRDBI_Airline->loadFromFile(path)) {
@@ -269,7 +277,7 @@ void TfrmQrParent::cbBarCodeBeforePrint(Band&, bool&)
     if (IsMasterLabel()) {
         SetMasterBarcode();
     } else if (!ForwarderMode()) {
-        const QString logoFile = dmDB->ReadConfig(QStringLiteral("LogoFileName"), Value(QString())).toString();
+        const QString logoFile = LabelSetting(QStringLiteral("LogoFileName"), Value(QString())).toString();
         if (!logoFile.isEmpty() && QFileInfo::exists(logoFile)) {
             QrBarCode->setEnabled(false);
             QRL_BarCode->setEnabled(false);

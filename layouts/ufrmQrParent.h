@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 
+#include <QHash>
 #include <memory>
 
 // The common base of the label layouts: one report (QRepLabel) whose detail band prints one
@@ -116,6 +117,10 @@ protected:
 
     // Reads of the print view's current row.
     QString FieldText(const QString& name) const;
+    // A setting as ReadConfig gives it, read from the database once per layout: settings do
+    // not change while a sheet prints, and reading them again for every label took a tenth
+    // of the print time.
+    platform::db::Value LabelSetting(const QString& key, const platform::db::Value& defaultValue);
     // A setting read with the caption's current text as its default (the caption rule).
     void SetCaptionFromSetting(TextLabel& caption, const QString& key);
     // The setting DorvikMod.
@@ -137,4 +142,6 @@ private:
 
     platform::db::Query* Query_ = nullptr;
     bool IsBlankLabel_ = false;
+    // The stored settings read so far; null for one that is not stored.
+    QHash<QString, platform::db::Value> StoredSettings_;
 };

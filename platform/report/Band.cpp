@@ -38,7 +38,8 @@ void Band::print(QPainter& painter)
         if (!printable->isEnabled())
             continue;
         painter.save();
-        painter.setClipRect(area, Qt::IntersectClip);
+        if (!printable->keepsWithinBand())
+            painter.setClipRect(area, Qt::IntersectClip);
         printable->print(painter, size);
         painter.restore();
     }

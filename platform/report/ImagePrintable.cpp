@@ -46,7 +46,7 @@ QSizeF Image::pictureSize() const
     return image_.isNull() ? pictureSize_ : QSizeF(image_.size());
 }
 
-void Image::print(QPainter& painter, const QSizeF&)
+void Image::print(QPainter& painter, const QSizeF& bandSize)
 {
     if (isEmpty())
         return;
@@ -59,16 +59,23 @@ void Image::print(QPainter& painter, const QSizeF&)
         target.moveCenter(box.center());
 
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
+    // A bitmap covers its target; a vector picture may draw anywhere.
+    const QRectF painted = image_.isNull() ? QRectF(-1e9, -1e9, 2e9, 2e9) : target;
+    clipUnlessWithin(painter, painted, box & QRectF(QPointF(0, 0), bandSize));
     if (!image_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image_);
     } else {
         painter.translate(target.topLeft());
         painter.scale(target.width() / size.width(), target.height() / size.height());
-        drawReportPicture(painter, QPointF(0, 0), picture_);
+        paintPicture(painter);
     }
     painter.restore();
+}
+
+void Image::paintPicture(QPainter& painter)
+{
+    drawReportPicture(painter, QPointF(0, 0), picture_);
 }
 
 } // namespace platform::report

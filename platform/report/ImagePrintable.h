@@ -33,6 +33,11 @@ public:
     void setCenter(bool on) { center_ = on; }
 
     void print(QPainter& painter, const QSizeF& bandSize) override;
+    bool keepsWithinBand() const override { return true; }
+
+protected:
+    // Draws the vector picture with its top-left corner at the origin, in report units.
+    virtual void paintPicture(QPainter& painter);
 
 private:
     QImage image_;

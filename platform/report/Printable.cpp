@@ -1,5 +1,7 @@
 #include "Printable.h"
 
+#include <QPainter>
+
 namespace platform::report {
 
 Printable::Printable(QString name) : name_(std::move(name)) {}
@@ -26,6 +28,12 @@ void Printable::setHeight(Length height)
         return;
     geometry_.height = height;
     resized();
+}
+
+void Printable::clipUnlessWithin(QPainter& painter, const QRectF& painted, const QRectF& allowed)
+{
+    if (!allowed.contains(painted))
+        painter.setClipRect(allowed, Qt::IntersectClip);
 }
 
 } // namespace platform::report

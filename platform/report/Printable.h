@@ -2,6 +2,7 @@
 
 #include "Length.h"
 
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -44,12 +45,20 @@ public:
     virtual void loaded() { loading_ = false; }
 
     // Draws the printable; the painter's origin is the band's top-left corner, its units are
-    // pixels at 96 per inch (PaintUnits.h), and it is clipped to the band.
+    // pixels at 96 per inch (PaintUnits.h), and it is clipped to the band, unless it keeps
+    // within the band itself (keepsWithinBand()).
     virtual void print(QPainter& painter, const QSizeF& bandSize) = 0;
+    // True for a printable whose print() clips itself to the band wherever it could reach
+    // past it; the band then sets no clip of its own.
+    virtual bool keepsWithinBand() const { return false; }
 
 protected:
     // After the width or the height changed.
     virtual void resized() {}
+    // Clips the painter to `allowed` unless `painted` (where drawing will fall) lies inside it.
+    // A clip that cuts nothing is left out: a PDF restates every clip path at each change of
+    // state, and that was the larger part of a label page.
+    static void clipUnlessWithin(QPainter& painter, const QRectF& painted, const QRectF& allowed);
 
 private:
     QString name_;

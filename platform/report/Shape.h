@@ -16,6 +16,7 @@ public:
     void setKind(Kind kind) { kind_ = kind; }
 
     void print(QPainter& painter, const QSizeF& bandSize) override;
+    bool keepsWithinBand() const override { return true; }
 
 private:
     Kind kind_;

@@ -11,6 +11,27 @@ namespace platform::report {
 
 TextLabel::TextLabel(QString name) : Printable(std::move(name)) {}
 
+QRectF TextLabel::inkOf(const QFont& font, const QFontMetricsF& metrics, const QRectF& textBox, const QString& text)
+{
+    // A paragraph is taken as reaching anywhere.
+    if (wordWrap_ || text.contains(QLatin1Char('\n')))
+        return QRectF(-1e9, -1e9, 2e9, 2e9);
+    if (lastInk_ && lastInk_->text == text && lastInk_->textBox == textBox && lastInk_->font == font &&
+        lastInk_->dpi == metrics.fontDpi())
+        return lastInk_->rect;
+    const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
+    const double advance = metrics.horizontalAdvance(text);
+    double x = textBox.left();
+    if (horizontal & Qt::AlignRight)
+        x = textBox.right() - advance;
+    else if (horizontal & Qt::AlignHCenter)
+        x = textBox.center().x() - advance / 2;
+    // The glyphs' boxes are rounded outwards to whole pixels of the font engine.
+    const QRectF rect = metrics.tightBoundingRect(text).translated(x, textBox.top() + metrics.ascent());
+    lastInk_ = Ink{text, font, metrics.fontDpi(), textBox, rect};
+    return rect;
+}
+
 QString TextLabel::textToPrint()
 {
     return caption_;
@@ -38,15 +59,18 @@ void TextLabel::print(QPainter& painter, const QSizeF& bandSize)
         setGeometry({Length::px(box.left()), Length::px(box.top()), Length::px(box.width()), Length::px(box.height())});
     }
 
+    const QRectF bandArea(QPointF(0, 0), bandSize);
     if (!transparent_)
-        painter.fillRect(box, color_);
+        painter.fillRect(box & bandArea, color_);
     QRectF textBox = box;
     if (alignToBand_) {
         textBox.setLeft(0);
         textBox.setWidth(bandSize.width());
     }
+    if (text.isEmpty())
+        return;
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
+    clipUnlessWithin(painter, inkOf(painter.font(), metrics, textBox, text), box & bandArea);
     painter.setPen(fontColor_);
     painter.drawText(textBox, int(horizontal | Qt::AlignTop) | (wordWrap_ ? Qt::TextWordWrap : 0), text);
     painter.restore();

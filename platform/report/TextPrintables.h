@@ -4,7 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <functional>
+#include <optional>
+
+class QFontMetricsF;
 
 namespace platform::db {
 class Query;
@@ -43,12 +47,18 @@ public:
     void setWordWrap(bool on) { wordWrap_ = on; }
 
     void print(QPainter& painter, const QSizeF& bandSize) override;
+    bool keepsWithinBand() const override { return true; }
 
 protected:
     // The text to print this time.
     virtual QString textToPrint();
 
 private:
+    // Where the text's glyphs fall in `textBox` (for the clip) in `font` as the device sizes
+    // it, remembered for the last text: a caption prints the same on every label, and
+    // measuring shapes the text anew.
+    QRectF inkOf(const QFont& font, const QFontMetricsF& metrics, const QRectF& textBox, const QString& text);
+
     QString caption_;
     QFont font_;
     QColor fontColor_{Qt::black};
@@ -58,6 +68,14 @@ private:
     bool alignToBand_ = false;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    struct Ink {
+        QString text;
+        QFont font;
+        double dpi = 0;
+        QRectF textBox;
+        QRectF rect;
+    };
+    std::optional<Ink> lastInk_;
 };
 
 // A text label that prints a field of the current row of its data set: null as nothing, whole

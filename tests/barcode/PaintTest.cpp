@@ -54,6 +54,57 @@ TEST(BarcodePaint, ElementsAreOnePolygonEachLeftToRight)
     EXPECT_TRUE(device.texts.empty());
 }
 
+// A vector page gets the same element areas in the same colours, grouped by colour: spaces,
+// then bars. At other angles it paints the polygons as Render does.
+TEST(BarcodePaint, GroupedPaintingCoversTheSameElementsSpacesFirst)
+{
+    for (double angle : {0.0, 90.0, 180.0, 270.0}) {
+        SCOPED_TRACE(angle);
+        TAsBarcode barcode;
+        barcode.SetTyp(bcCode128C);
+        barcode.SetText("1251234567500012");
+        barcode.SetModul(2);
+        barcode.SetHeight(85);
+        barcode.SetLeft(10);
+        barcode.SetTop(20);
+        barcode.SetAngle(angle);
+        barcode.SetColor(QColor(Qt::yellow));
+        barcode.SetColorBar(QColor(Qt::blue));
+        PaintRecorder single;
+        PaintRecorder grouped;
+        {
+            QPainter painter(&single);
+            barcode.Render(painter);
+        }
+        {
+            QPainter painter(&grouped);
+            barcode.RenderGrouped(painter);
+        }
+        EXPECT_TRUE(grouped.polygons.empty());
+        std::vector<std::pair<QRect, QRgb>> expected;
+        for (const QColor& color : {QColor(Qt::yellow), QColor(Qt::blue)})
+            for (const auto& polygon : single.polygons)
+                if (polygon.brush == color)
+                    expected.emplace_back(
+                        QRectF(QPointF(polygon.points[0]), QPointF(polygon.points[2])).normalized().toRect(), color.rgb());
+        std::vector<std::pair<QRect, QRgb>> painted;
+        for (const auto& rect : grouped.rects)
+            painted.emplace_back(rect.rect, rect.color.rgb());
+        EXPECT_EQ(painted, expected);
+    }
+
+    TAsBarcode turned;
+    makeEmptyCode128C(turned, 50);
+    turned.SetAngle(30);
+    PaintRecorder device;
+    {
+        QPainter painter(&device);
+        turned.RenderGrouped(painter);
+    }
+    EXPECT_EQ(device.polygons.size(), turned.EncodeElements().size());
+    EXPECT_TRUE(device.rects.empty());
+}
+
 TEST(BarcodePaint, ShortBarsCoverTwoFifthsFromTheTop)
 {
     TAsBarcode barcode;

@@ -81,6 +81,48 @@ TEST(TextLabel, SizedToItsTextKeepsTheEdgeItIsAlignedTo)
     EXPECT_DOUBLE_EQ(right.width().px(), width) << "the next label finds the same size";
 }
 
+// Printables clip themselves only where they could reach past their box or the band: what
+// does is still cut off there, and what fits prints whole.
+TEST(Printables, WhatReachesPastTheBoxOrTheBandIsCutOff)
+{
+    LabelRows rows(1);
+    OneBand one(rows, 50);
+    auto& filled = one.band->add<TextLabel>(QStringLiteral("filled"));
+    filled.setGeometry(LengthRect::px(10, 30, 60, 40));  // 20 pixels past the band's bottom
+    filled.setColor(Qt::black);
+    auto& wide = one.band->add<TextLabel>(QStringLiteral("wide"));
+    wide.setGeometry(LengthRect::px(100, 5, 30, 25));
+    wide.setCaption(QStringLiteral("WWWWWWWWWW"));
+    wide.setFont(QFont(QStringLiteral("Arial"), 14));
+    wide.setTransparent(true);
+    auto& fits = one.band->add<TextLabel>(QStringLiteral("fits"));
+    fits.setGeometry(LengthRect::px(200, 5, 100, 25));
+    fits.setCaption(QStringLiteral("WW"));
+    fits.setFont(QFont(QStringLiteral("Arial"), 14));
+    fits.setTransparent(true);
+    fits.setAlignment(Qt::AlignRight);
+    auto& line = one.band->add<Shape>(QStringLiteral("line"), Shape::Kind::VerticalLine);
+    line.setGeometry(LengthRect::px(350, 10, 4, 80));  // 40 pixels past the band's bottom
+    ImageSink sink;
+    renderReport(one.report, sink);
+    const QImage& page = sink.pages.at(0);
+    const auto inkIn = [&page](int left, int top, int right, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                ink += page.pixel(x, y) != QColor(Qt::white).rgb();
+        return ink;
+    };
+    EXPECT_EQ(pixelAt(page, {20, 45}), QColor(Qt::black).rgb()) << "the background within the band";
+    EXPECT_EQ(inkIn(10, 50, 70, 75), 0) << "no background below the band";
+    EXPECT_GT(inkIn(100, 5, 130, 30), 0) << "the wide text within its box";
+    EXPECT_EQ(inkIn(130, 0, 200, 50), 0) << "nothing of the wide text right of its box";
+    EXPECT_GT(inkIn(280, 5, 300, 30), 0) << "the fitting text at its right edge";
+    EXPECT_EQ(inkIn(300, 0, 340, 50), 0);
+    EXPECT_GT(inkIn(350, 40, 354, 50), 0) << "the line within the band";
+    EXPECT_EQ(inkIn(340, 50, 360, 95), 0) << "no line below the band";
+}
+
 TEST(ImageFile, ReadsJpegThroughLibjpegAndBmpThroughQt)
 {
     QTemporaryDir dir;
