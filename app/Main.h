@@ -185,7 +185,9 @@ public slots:
     void E_AWBExit();
     void E_DestinationExit();
     void E_FTrPntExit();
-    void B_AddClick();
+    // The Ombrel window settles its optional information first (virtual, so that the button's
+    // connection reaches the override).
+    virtual void B_AddClick();
     void P_LabelsPopup();
     void RecentItemClick(QAction* Sender);
     void TB_PrintClick();

@@ -5,6 +5,7 @@
 #include "uXMLData.h"
 
 #include "app/Main.h"
+#include "app/Main_Ombrel.h"
 #include "app/Splash.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRun.h"
@@ -45,11 +46,13 @@ public:
     MainWindowScope(const MainWindowScope&) = delete;
     MainWindowScope& operator=(const MainWindowScope&) = delete;
 
-    // The Ombrel edition gets its own window class once that exists; until then every edition
-    // works in the plain one.
+    // The Ombrel edition has a window of its own with the edition's entry fields.
     void create()
     {
-        window_ = std::make_unique<TF_Main>();
+        if (dmDB->OmbrelMod())
+            window_ = std::make_unique<TF_Main_Ombrel>();
+        else
+            window_ = std::make_unique<TF_Main>();
         F_Main = window_.get();
     }
 

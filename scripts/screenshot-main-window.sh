@@ -2,9 +2,16 @@
 # Starts the operator window the way a host program does, through RunParvexModal from the C test
 # host, under a virtual X server (Xvfb), on fresh copies of the supplied database with an owner
 # line and a job of two labels; takes a screenshot once the window is up, then ends the host.
-# Usage: scripts/screenshot-main-window.sh [out.png]   (build folder: $PARVEX_BUILD_DIR, else build/)
+# With --ombrel, the database is the Ombrel edition's, with the option list and the HAWB barcode
+# (prefix "HB") switched on.
+# Usage: scripts/screenshot-main-window.sh [--ombrel] [out.png]   (build folder: $PARVEX_BUILD_DIR, else build/)
 set -euo pipefail
 . "$(dirname "$0")/demo-common.sh"
+ombrel=0
+if [ "${1:-}" = --ombrel ]; then
+  ombrel=1
+  shift
+fi
 out=$(realpath -m "${1:-$build/main-window.png}")
 build_targets Parvex parvex_host supplied_database host_sqlite host_help screen_grab
 data=$(mktemp -d)
@@ -12,10 +19,13 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$data/Parvex" "$data/run"
 cp "$build/bin/fixdb" "$build/bin/userdb" "$data/Parvex/"
 chmod 700 "$data/run"
-python3 - "$data/Parvex/userdb" <<'PY'
+python3 - "$data/Parvex/userdb" "$ombrel" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("insert or replace into config (cMegNev, cValue) values ('OWNER', 'Orvane Air Cargo Handling Ltd.')")
+settings = [('OWNER', 'Orvane Air Cargo Handling Ltd.')]
+if sys.argv[2] == '1':
+    settings += [('OMBRELMOD', '1'), ('OPTINFOFROMLIST', '1'), ('SHOWHAWBBARCODE', '1'), ('HAWBBARCODEPREFIX', 'HB')]
+db.executemany("insert or replace into config (cMegNev, cValue) values (?, ?)", settings)
 db.commit()
 PY
 cat > "$data/job.xml" <<'XML'

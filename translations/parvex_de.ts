@@ -171,6 +171,25 @@
     </message>
 </context>
 <context>
+    <name>TF_Main_Ombrel</name>
+    <message>
+        <source>Orvane Parvex Ombrel</source>
+        <translation>Orvane Parvex Ombrel</translation>
+    </message>
+    <message>
+        <source>Optional information:</source>
+        <translation>Zusatzinformation:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Do you wish use text optional information?</source>
+        <translation>Möchten Sie die Zusatzinformation als Text verwenden?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Options</name>
     <message>
         <source>Settings</source>
@@ -405,6 +424,21 @@
     <message>
         <source>Picture files (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Picture Files (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmaps (*.bmp)|*.bmp</source>
         <translation>Bilddateien (*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddateien (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows-Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGetMemo</name>
+    <message>
+        <source>Edit text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

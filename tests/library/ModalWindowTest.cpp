@@ -4,6 +4,7 @@
 #include "LibraryFixture.h"
 
 #include "app/Main.h"
+#include "app/Main_Ombrel.h"
 #include "library/Parvex.h"
 #include "platform/ModalRun.h"
 #include "support/Recorders.h"
@@ -94,6 +95,32 @@ TEST_F(ModalWindowTest, ARequestToEndTheRunClosesTheWindowWithoutItsCloseQuestio
     EXPECT_TRUE(boxes.boxes().empty());
     // The request belonged to that run alone.
     EXPECT_FALSE(platform::ModalRunEnd::instance().requested());
+}
+
+TEST_F(ModalWindowTest, TheEditionOpensItsOwnWindowWhichSuppliesTheRecentEntriesFieldsWhileItLives)
+{
+    withDatabase([](TdmDB& db) { db.WriteConfig(QStringLiteral("OmbrelMod"), Value(1)); });
+    BoxRecorder boxes;
+    bool edition = false;
+    bool registered = false;
+    QTimer operatorAtWork;
+    QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
+        if (!F_Main || !F_Main->isVisible())
+            return;
+        operatorAtWork.stop();
+        edition = dynamic_cast<TF_Main_Ombrel*>(F_Main) != nullptr;
+        registered = ombrelFieldsWindow() == static_cast<OmbrelFields*>(F_Main);
+        F_Main->TB_Exit->trigger();
+    });
+    operatorAtWork.start(50);
+
+    const QByteArray folder = hostFolderBytes();
+    RunParvexModal(nullptr, 0, folder.constData(), int32_t(folder.size()));
+
+    EXPECT_TRUE(edition);
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(ombrelFieldsWindow(), nullptr);
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 } // namespace
