@@ -91,7 +91,7 @@ int main(int argc, char** argv)
             LoadLanguage(options.value(language));
         }
         db.WriteConfig(QStringLiteral("OmbrelMod"), Value(true));
-        db.WriteConfig(QStringLiteral("SelectedPrinter"), Value("Zebra ZT410 (Hall A)"));
+        db.WriteConfig(QStringLiteral("SelectedPrinter"), Value("Label printer (Hall A)"));
         db.WriteConfig(QStringLiteral("SelectedBinName"), Value("Upper Tray"));
         db.WriteConfig(QStringLiteral("LogoFileName"), Value("/srv/labels/company-logo.bmp"));
         db.WriteConfig(QStringLiteral("NumdDef"), Value(2));
