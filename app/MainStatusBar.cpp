@@ -19,7 +19,6 @@ namespace {
 
 // Status panel 0 takes what the window's width leaves of it.
 constexpr int PromptPanelMargin = 250;
-// The clock's panel is this wide unless the date and time of the system's language need more.
 constexpr int ClockPanelWidth = 160;
 
 QLabel* addPanel(QStatusBar* bar, int width, Qt::Alignment alignment, bool permanent)
@@ -60,14 +59,13 @@ void TF_Main::Timer1Timer()
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QLabel* clock = StatusPanels[1];
-    clock->setText(locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ")
-                   + locale.toString(now.time(), QLocale::LongFormat));
-    // A long date format would be cut at both ends: the clock widens, the prompts give way.
-    const int needed = std::max(ClockPanelWidth, clock->fontMetrics().horizontalAdvance(clock->text()) + 2 * clock->frameWidth() + 8);
-    if (needed != clock->width()) {
-        clock->setFixedWidth(needed);
-        FormResize();
-    }
+    const QString text = locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ")
+                         + locale.toString(now.time(), QLocale::LongFormat);
+    // A long date format does not fit the panel, whose width leaves the prompts theirs: the time
+    // and the end of the date stay in sight, the whole text is the panel's tip.
+    const int room = clock->contentsRect().width() - 2 * clock->margin() - 4;
+    clock->setText(clock->fontMetrics().elidedText(text, Qt::ElideLeft, room));
+    clock->setToolTip(text);
     Timer1->start();
 }
 
@@ -118,6 +116,5 @@ void TF_Main::resizeEvent(QResizeEvent* event)
 
 void TF_Main::FormResize()
 {
-    const int clockGrowth = StatusPanels[1]->width() - ClockPanelWidth;
-    StatusPanels[0]->setFixedWidth(std::max(0, width() - PromptPanelMargin - std::max(0, clockGrowth)));
+    StatusPanels[0]->setFixedWidth(std::max(0, width() - PromptPanelMargin));
 }

@@ -19,6 +19,8 @@ QAction* addButton(QToolBar* toolbar, const char* name, const QString& caption, 
     action->setObjectName(QLatin1String(name));
     action->setToolTip(hint);
     action->setStatusTip(hint);
+    // The caption's accelerator works as on a button: Alt+P prints.
+    action->setShortcut(QKeySequence::mnemonic(caption));
     QWidget* button = toolbar->widgetForAction(action);
     button->setMinimumSize(ButtonSize);
     button->setFocusPolicy(Qt::NoFocus);

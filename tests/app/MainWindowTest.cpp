@@ -14,6 +14,7 @@
 #include "support/Recorders.h"
 #include "support/TempDataFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -109,7 +110,16 @@ TEST_F(MainWindowTest, TheToolbarButtons)
         EXPECT_GT(actions.indexOf(c.button), previous);
         previous = actions.indexOf(c.button);
         EXPECT_GE(window.tbMain->widgetForAction(c.button)->minimumWidth(), 49);
+        EXPECT_EQ(c.button->shortcut(), QKeySequence::mnemonic(QLatin1String(c.caption)));
     }
+    // Alt and the caption's letter press the button, with the focus in an entry field.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int exits = 0;
+    QObject::connect(window.TB_Exit, &QAction::triggered, [&] { ++exits; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(exits, 1);
     EXPECT_TRUE(actions.at(actions.indexOf(window.TB_Exit) - 1)->isSeparator());
     EXPECT_EQ(window.TB_Recent->menu(), window.P_Labels);
     EXPECT_EQ(window.P_Labels->actions(), (QList<QAction*>{window.NewSessionItem, window.N1}));
@@ -332,10 +342,16 @@ TEST_F(MainWindowTest, TheStatusBarAndItsClock)
     EXPECT_EQ(window.StatusPanels[1]->text(), QString());
     // The clock shows within a second of the window's start, in the system's long formats.
     QTRY_VERIFY_WITH_TIMEOUT(!window.StatusPanels[1]->text().isEmpty(), 2500);
-    const QString shown = window.StatusPanels[1]->text();
+    const QLabel& clock = *window.StatusPanels[1];
+    const QString whole = clock.toolTip();
     const QLocale locale = QLocale::system();
-    EXPECT_TRUE(shown.startsWith(locale.toString(QDate::currentDate(), QLocale::LongFormat) + QStringLiteral("  ")))
-        << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(locale.toString(QDate::currentDate(), QLocale::LongFormat) + QStringLiteral("  ")))
+        << whole.toStdString();
+    // What does not fit goes at the start, so that the time stays in sight.
+    const QString shown = clock.text();
+    EXPECT_LE(clock.fontMetrics().horizontalAdvance(shown), clock.contentsRect().width()) << shown.toStdString();
+    EXPECT_TRUE(shown == whole || (shown.startsWith(QChar(0x2026)) && whole.endsWith(shown.mid(1))))
+        << shown.toStdString() << " / " << whole.toStdString();
     EXPECT_TRUE(window.Timer1->isActive());
 }
 
