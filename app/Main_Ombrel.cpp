@@ -4,6 +4,7 @@
 #include "app/ufrmGetMemo.h"
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
+#include "platform/ErrorReport.h"
 #include "platform/MessageBox.h"
 #include "store/StrUtils.h"
 #include "store/udmDB.h"
@@ -182,13 +183,15 @@ void TF_Main_Ombrel::StoreOmbrelFields(platform::db::Query& DataSet)
 
 void TF_Main_Ombrel::btnEditMegjegyzesClick()
 {
-    QString text = OptText;
-    if (!TfrmGetMemo::EditText(text))
-        return;
-    SetOptText(text);
-    // A text replaces the list choice; the display shows its start.
-    DropListChoice();
-    labMegjegyzesRovid->setText(Trim(OptText).left(ShortTextLength));
+    platform::runGuarded([this] {
+        QString text = OptText;
+        if (!TfrmGetMemo::EditText(text))
+            return;
+        SetOptText(text);
+        // A text replaces the list choice; the display shows its start.
+        DropListChoice();
+        labMegjegyzesRovid->setText(Trim(OptText).left(ShortTextLength));
+    });
 }
 
 void TF_Main_Ombrel::B_AddClick()
