@@ -169,15 +169,7 @@ protected:
         sheet.padTo(12);
     }
 
-    // The edition is read when the database opens.
-    void setEdition(bool ombrel)
-    {
-        sheet.setting(QStringLiteral("OmbrelMod"), Value(ombrel ? 1 : 0));
-        const QString host = sheet.db.Folder();
-        sheet.db.OpenDatabase(testHostDir());
-        sheet.db.SetFolder(host);
-        sheet.readTablesAgain();
-    }
+    void setEdition(bool ombrel) { sheet.setEdition(ombrel); }
 
     LabelSheet sheet;
 };

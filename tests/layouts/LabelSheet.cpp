@@ -94,6 +94,15 @@ void LabelSheet::readTablesAgain()
     }
 }
 
+void LabelSheet::setEdition(bool ombrel)
+{
+    setting(QStringLiteral("OmbrelMod"), Value(ombrel ? 1 : 0));
+    const QString hostFolder = db.Folder();
+    db.OpenDatabase(testHostDir());
+    db.SetFolder(hostFolder);
+    readTablesAgain();
+}
+
 std::unique_ptr<Query> LabelSheet::printView(int perPage)
 {
     readTablesAgain();

@@ -59,6 +59,9 @@ public:
     // The rows are written by statements: the standing label and group queries read them again,
     // as the program's writers leave them.
     void readTablesAgain();
+    // The Ombrel edition on or off: it is read when the database opens, so the data module opens
+    // it again (keeping the test's host folder) and reads the tables again.
+    void setEdition(bool ombrel);
     // The print view, six or four a page (after readTablesAgain).
     std::unique_ptr<Query> printView(int perPage);
 
