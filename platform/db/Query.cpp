@@ -438,6 +438,15 @@ void Query::requireRow() const
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
+void Query::setOnCalcFields(std::function<void(Query&)> handler)
+{
+    onCalcFields_ = std::move(handler);
+    if (isOpen() && onCalcFields_) {
+        for (int row = 0; row < recordCount(); ++row)
+            calculate(row);
+    }
+}
+
 void Query::calculate(int row)
 {
     if (!onCalcFields_ || calculatedNames_.isEmpty() || row < 0 || row >= recordCount())

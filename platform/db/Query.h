@@ -95,7 +95,9 @@ public:
 
     // Calculated fields: extra fields after the table's, filled by the handler for every row.
     void addCalculatedField(const QString& name);
-    void setOnCalcFields(std::function<void(Query&)> handler) { onCalcFields_ = std::move(handler); }
+    // On an open query the new handler fills the rows held at once: rows read without one (or
+    // with another) must not keep their old values while the query counts as in step.
+    void setOnCalcFields(std::function<void(Query&)> handler);
 
 private:
     using Row = std::vector<Value>;

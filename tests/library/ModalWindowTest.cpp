@@ -4,6 +4,7 @@
 #include "LibraryFixture.h"
 
 #include "app/Main.h"
+#include "controls/uScrollImages.h"
 #include "app/Main_Ombrel.h"
 #include "library/Parvex.h"
 #include "platform/ModalRun.h"
@@ -120,6 +121,32 @@ TEST_F(ModalWindowTest, TheEditionOpensItsOwnWindowWhichSuppliesTheRecentEntries
     EXPECT_TRUE(edition);
     EXPECT_TRUE(registered);
     EXPECT_EQ(ombrelFieldsWindow(), nullptr);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A job's sheet shows its labels: the rows were read while the import computed no captions,
+// and the window's refresh finds them unchanged.
+TEST_F(ModalWindowTest, AJobsSheetShowsTheCaptionsOfItsLabels)
+{
+    BoxRecorder boxes;
+    QStringList captions;
+    QTimer operatorAtWork;
+    QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
+        if (!F_Main || !F_Main->isVisible())
+            return;
+        operatorAtWork.stop();
+        for (int i = 0; i < F_Main->sciLabels->GetItemCount(false); ++i)
+            captions << F_Main->sciLabels->ItemAt(i)->Label->text().section(QChar(13), 0, 0);
+        F_Main->TB_Exit->trigger();
+    });
+    operatorAtWork.start(50);
+
+    const QByteArray job = "<JOB><LABEL><AWB>125-12345675</AWB><DEST>BUD</DEST><TOTALPCS>2</TOTALPCS></LABEL></JOB>";
+    const QByteArray folder = hostFolderBytes();
+    RunParvexModal(job.constData(), int32_t(job.size()), folder.constData(), int32_t(folder.size()));
+
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"125-12345675", "125-12345675", "Empty", "Empty", "Empty", "Empty"}));
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

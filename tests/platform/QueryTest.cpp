@@ -217,6 +217,22 @@ TEST_F(QueryTest, CalculatedFieldsAreFilledForEveryRow)
     EXPECT_EQ(q.field(QStringLiteral("caption")), Value("B!"));
 }
 
+// Rows read while no handler was attached get their calculated fields once one is attached, so a
+// reopen that keeps the rows held (nothing changed in the tables) does not show them empty.
+TEST_F(QueryTest, AHandlerAttachedToAnOpenQueryFillsTheRowsHeld)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by cMegNev"));
+    q.addCalculatedField(QStringLiteral("caption"));
+    q.open();
+    q.setOnCalcFields([](Query& row) {
+        row.setField(QStringLiteral("caption"), Value(row.field(QStringLiteral("cMegNev")).toString() + QStringLiteral("!")));
+    });
+    q.reopen();
+    q.moveTo(1);
+    EXPECT_EQ(q.field(QStringLiteral("caption")), Value("B!"));
+}
+
 TEST_F(QueryTest, ResultOfAnExpressionIsReadOnly)
 {
     Query q(connection);
