@@ -64,7 +64,14 @@ void TF_Main::Timer1Timer()
     // A long date format does not fit the panel, whose width leaves the prompts theirs: the time
     // and the end of the date stay in sight, the whole text is the panel's tip.
     const int room = clock->contentsRect().width() - 2 * clock->margin() - 4;
-    clock->setText(clock->fontMetrics().elidedText(text, Qt::ElideLeft, room));
+    const QFontMetrics metrics = clock->fontMetrics();
+    QString shown = text;
+    // Whole words go first (the weekday, then the day), so no word is shown cut.
+    while (metrics.horizontalAdvance(shown) > room && shown.contains(u' ')) {
+        const QString rest = (shown.startsWith(QChar(0x2026)) ? shown.mid(1) : shown).section(u' ', 1).trimmed();
+        shown = QChar(0x2026) + rest;
+    }
+    clock->setText(metrics.elidedText(shown, Qt::ElideLeft, room));
     clock->setToolTip(text);
     Timer1->start();
 }
