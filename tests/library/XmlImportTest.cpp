@@ -273,8 +273,9 @@ TEST_F(XmlImportTest, CaptionsAreDetachedDuringTheImportOnly)
         return db().qryLabels.field(QStringLiteral("caption"));
     };
     ASSERT_TRUE(import(jobOf(simpleLabel("2"))));
+    // The rows the import read without captions get theirs when the handler comes back.
     db().qryLabels.first();
-    EXPECT_TRUE(db().qryLabels.field(QStringLiteral("caption")).isNull());  // read by the import, without captions
+    EXPECT_EQ(db().qryLabels.field(QStringLiteral("caption")).toString(), expected);
     EXPECT_EQ(firstCaption().toString(), expected);
     {
         const LabelCaptionsDetached outer(db());
