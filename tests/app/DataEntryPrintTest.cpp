@@ -11,7 +11,6 @@
 #include "support/PrintQueues.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -50,20 +49,10 @@ TEST_F(DataEntryTest, EnteredLabelsPrintWithBarcodesThatReadBack)
     dataEntry(*window);
     ASSERT_EQ(sheet(), QStringLiteral("aab..."));
 
-    const LabelSheetPrintLock turn;
-    QDir out(printTestFolder() + QStringLiteral("/pdf"));
-    for (const QString& old : out.entryList({QStringLiteral("IATA_606_Labels*.pdf")}, QDir::Files))
-        out.remove(old);
-    window->TB_Print->trigger();
-    ASSERT_TRUE(waitForQueue(test_queues::pdf));
-    const QString pdf = printedPdf(QStringLiteral("IATA_606_Labels"));
-    ASSERT_FALSE(pdf.isEmpty());
     const QTemporaryDir pages;
-    const QStringList rendered = renderPages(pdf, pages.path(), 200);
-    out.remove(QFileInfo(pdf).fileName());
+    const QStringList rendered = printLabelSheet([&] { window->TB_Print->trigger(); }, pages.path(), 200);
     ASSERT_EQ(rendered.size(), 1);
-    QStringList codes = readBarcodesFromImage(rendered[0]).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    codes.sort();
+    const QStringList codes = sortedBarcodesOn(rendered[0]);
     EXPECT_EQ(codes, (QStringList{QStringLiteral("0209999999000007"), QStringLiteral("1251234567500001"),
                                   QStringLiteral("1251234567500002")}));
     EXPECT_TRUE(boxes_.boxes().empty());
@@ -130,20 +119,10 @@ TEST_F(DataEntryTest, TheEditionsEntryPrintsOnTheForwarderLabels)
     EXPECT_EQ(text(QStringLiteral("select Megjegyzes || '|' || ComboOptInfo || '|' || HAWBBarcode from labels where reorder = 2")),
               QStringLiteral("Keep dry – Ne döntsd meg|-1|HB4711"));
 
-    const LabelSheetPrintLock turn;
-    QDir out(printTestFolder() + QStringLiteral("/pdf"));
-    for (const QString& old : out.entryList({QStringLiteral("IATA_606_Labels*.pdf")}, QDir::Files))
-        out.remove(old);
-    window.TB_Print->trigger();
-    ASSERT_TRUE(waitForQueue(test_queues::pdf));
-    const QString pdf = printedPdf(QStringLiteral("IATA_606_Labels"));
-    ASSERT_FALSE(pdf.isEmpty());
     const QTemporaryDir pages;
-    const QStringList rendered = renderPages(pdf, pages.path(), 200);
-    out.remove(QFileInfo(pdf).fileName());
+    const QStringList rendered = printLabelSheet([&] { window.TB_Print->trigger(); }, pages.path(), 200);
     ASSERT_EQ(rendered.size(), 1);
-    QStringList codes = readBarcodesFromImage(rendered[0]).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    codes.sort();
+    const QStringList codes = sortedBarcodesOn(rendered[0]);
     // The HAWB barcode number, the piece number and the HAWB pieces, four digits each.
     EXPECT_EQ(codes, (QStringList{QStringLiteral("HB471100010002"), QStringLiteral("HB471100020002")}));
 

@@ -5,6 +5,7 @@
 
 #include "layouts/GPrev.h"
 #include "layouts/LabelSheet.h"
+#include "layouts/VisiblePreview.h"
 #include "platform/report/PageView.h"
 #include "platform/report/Preview.h"
 #include "support/PrintQueues.h"
@@ -14,19 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-namespace {
-
-TGPreview* visiblePreview()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TGPreview*>(window); preview && preview->isVisible())
-            return preview;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST(PreviewedSheet, TheForwarderSheetPreviewsEveryPageAndClosesQuietly)
 {

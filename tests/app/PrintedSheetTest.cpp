@@ -11,7 +11,6 @@
 #include "support/ExternalTools.h"
 #include "support/PrintQueues.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,32 +43,19 @@ QRect cellOnPage(int index, double labelPx, const QSize& page)
 // Runs `print`, which prints one sheet on the PDF queue, and reads back every cell.
 PrintedSheet printAndRead(int perPage, const std::function<void()>& print, double labelPx = 0)
 {
-    const LabelSheetPrintLock turn;
-    QDir out(printTestFolder() + QStringLiteral("/pdf"));
-    const QStringList pattern{QStringLiteral("IATA_606_Labels*.pdf")};
-    for (const QString& old : out.entryList(pattern, QDir::Files))
-        out.remove(old);
-    print();
-    EXPECT_TRUE(waitForQueue(test_queues::pdf));
-    const QString pdf = printedPdf(QStringLiteral("IATA_606_Labels"));
-    if (pdf.isEmpty())
-        return {};
     const QTemporaryDir dir;
     PrintedSheet sheet;
-    for (const QString& pagePath : renderPages(pdf, dir.path(), Dpi)) {
+    for (const QString& pagePath : printLabelSheet(print, dir.path(), Dpi)) {
         const QImage page(pagePath);
         std::vector<QStringList> cells;
         for (int index = 0; index < perPage; ++index) {
             const QString cellPath = dir.filePath(QStringLiteral("cell.png"));
             page.copy(cellOnPage(index, labelPx > 0 ? labelPx : standardLabelPx(perPage), page.size()))
                 .save(cellPath);
-            QStringList read = readBarcodesFromImage(cellPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            read.sort();
-            cells.push_back(read);
+            cells.push_back(sortedBarcodesOn(cellPath));
         }
         sheet.push_back(cells);
     }
-    out.remove(QFileInfo(pdf).fileName());
     return sheet;
 }
 

@@ -1,6 +1,7 @@
 // The preview window on a real display: it shows pages while they are made, pages and zooms,
 // prints what was made, and closes safely while generation still runs.
 #include "layouts/GPrev.h"
+#include "layouts/VisiblePreview.h"
 
 #include "report/PrintedLabels.h"
 #include "report/ReportFixture.h"
@@ -27,15 +28,6 @@
 using namespace platform::report;
 
 namespace {
-
-TGPreview* visiblePreview()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TGPreview*>(window); preview && preview->isVisible())
-            return preview;
-    }
-    return nullptr;
-}
 
 // Runs `drive` inside the preview's modal loop once its window shows. Should the test not close
 // the window itself within a minute, it is closed for it, so that no test waits for ever.

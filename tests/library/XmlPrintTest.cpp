@@ -7,7 +7,6 @@
 #include "support/ExternalTools.h"
 #include "support/PrintQueues.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,25 +33,17 @@ protected:
             throw std::runtime_error("cannot write the job file");
         file.close();
 
-        const LabelSheetPrintLock turn;
-        QDir out(printTestFolder() + QStringLiteral("/pdf"));
-        for (const QString& old : out.entryList({QStringLiteral("IATA_606_Labels*.pdf")}, QDir::Files))
-            out.remove(old);
-        const HostRun run = runHost({QStringLiteral("print"), hostFolder(), QStringLiteral("-"), jobFile});
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        boxes = boxLines(run.err);
-        EXPECT_TRUE(waitForQueue(test_queues::pdf));
-        const QString pdf = printedPdf(QStringLiteral("IATA_606_Labels"));
-        std::vector<QStringList> pages;
-        if (pdf.isEmpty())
-            return pages;
         const QTemporaryDir dir;
-        for (const QString& page : renderPages(pdf, dir.path(), 200)) {
-            QStringList codes = readBarcodesFromImage(page).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            codes.sort();
-            pages.push_back(codes);
-        }
-        out.remove(QFileInfo(pdf).fileName());
+        const QStringList rendered = printLabelSheet(
+            [&] {
+                const HostRun run = runHost({QStringLiteral("print"), hostFolder(), QStringLiteral("-"), jobFile});
+                EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+                boxes = boxLines(run.err);
+            },
+            dir.path(), 200);
+        std::vector<QStringList> pages;
+        for (const QString& page : rendered)
+            pages.push_back(sortedBarcodesOn(page));
         return pages;
     }
 };

@@ -57,3 +57,10 @@ QStringList renderPages(const QString& documentPath, const QString& outFolder, i
         pages << QDir(outFolder).filePath(name);
     return pages;
 }
+
+QStringList sortedBarcodesOn(const QString& imagePath)
+{
+    QStringList codes = readBarcodesFromImage(imagePath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}

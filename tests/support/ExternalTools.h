@@ -11,6 +11,9 @@ QString runTool(const QString& program, const QStringList& args);
 // extraArgs are zbarimg's decoder settings, such as "-Supca.enable".
 QString readBarcodesFromImage(const QString& imagePath, const QStringList& extraArgs = {});
 
+// The symbols zbarimg reads from an image file, sorted.
+QStringList sortedBarcodesOn(const QString& imagePath);
+
 // Turns every page of a PDF (or PostScript) file into a PNG at `dpi` in `outFolder` and returns
 // the page files in page order.
 QStringList renderPages(const QString& documentPath, const QString& outFolder, int dpi = 300);

@@ -1,5 +1,7 @@
 #include "PrintQueues.h"
 
+#include "ExternalTools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QUuid>
 #include <cups/cups.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 QString printTestFolder()
 {
@@ -74,6 +77,23 @@ TrayPrinterLock::TrayPrinterLock() : lock_(printTestFolder() + QStringLiteral("/
 LabelSheetPrintLock::LabelSheetPrintLock() : lock_(printTestFolder() + QStringLiteral("/iata-labels.lock"))
 {
     lock_.lock();
+}
+
+QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi)
+{
+    const QString title = QStringLiteral("IATA_606_Labels");
+    const LabelSheetPrintLock turn;
+    QDir out(printTestFolder() + QStringLiteral("/pdf"));
+    for (const QString& old : out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files))
+        out.remove(old);
+    print();
+    EXPECT_TRUE(waitForQueue(test_queues::pdf)) << "the PDF queue did not empty";
+    const QString pdf = printedPdf(title);
+    if (pdf.isEmpty())
+        return {};
+    const QStringList pages = renderPages(pdf, outFolder, dpi);
+    out.remove(QFileInfo(pdf).fileName());
+    return pages;
 }
 
 QString uniqueJobTitle(const QString& stem)

@@ -2,6 +2,8 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // The queues of the private test print scheduler (scripts/print-test-server.sh), for tests added
 // with parvex_add_test(... PRINTING).
@@ -49,6 +51,11 @@ public:
 private:
     QLockFile lock_;
 };
+
+// Runs `print`, which prints one label sheet (report title "IATA_606_Labels") on the PDF queue,
+// and renders what came out into `outFolder` at `dpi`: the page images in page order, none when
+// nothing printed. Takes the label sheets' turn on the queue and removes the sheet's PDF after.
+QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi);
 
 // A job title that no other test uses.
 QString uniqueJobTitle(const QString& stem);
