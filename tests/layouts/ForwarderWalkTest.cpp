@@ -93,26 +93,11 @@ TEST(ForwarderWalk, EveryKindOfLabelPrintsItsChainInItsCellAtAFullLabelsHeight)
         ForwarderSheet sheet;
         // The four-a-page title keeps its design text whatever the setting says.
         sheet.setting(QStringLiteral("OptionalInformation"), Value(QStringLiteral("Remarks")));
-        sheet.addGroup(1, 1, 1, awbLabel);
-        sheet.addGroup(2, 2, 1, hawbLabel, true);
-        sheet.padTo(3);
-        sheet.addGroup(3, 4, 1, awbLabel);
-        sheet.padTo(c.perPage * 2);
+        sheet.addEveryKindOfLabel(awbLabel, hawbLabel, c.perPage);
         const auto view = sheet.printView(c.perPage);
         const auto layout = layoutFor(c.perPage, view.get());
         const auto printed = walkLayout(*layout);
-        for (int slot = 1; slot <= c.perPage * 2; ++slot) {
-            SCOPED_TRACE(slot);
-            const auto bands = bandsOfSlot(printed, slot);
-            ASSERT_FALSE(bands.empty());
-            const QStringList expected = slot == 2 ? c.hawbChain : (slot == 1 || slot == 4) ? c.awbChain : QStringList{"qrbHeader"};
-            EXPECT_EQ(bandNames(bands), expected);
-            EXPECT_NEAR(labelHeightPx(bands), c.labelPx, 0.01);
-            const int index = (slot - 1) % c.perPage;
-            EXPECT_EQ(bands.front().page, (slot - 1) / c.perPage + 1);
-            EXPECT_NEAR(bands.front().at.x(), Length::mm(7 + (index % 2) * (96 + 6)).px(), 0.01);
-            EXPECT_NEAR(bands.front().at.y(), Length::mm(5).px() + (index / 2) * c.labelPx, 0.01);
-        }
+        expectEveryKindInItsCell(printed, c.perPage, c.labelPx, c.awbChain, c.hawbChain);
         EXPECT_NEAR(findBand(bandsOfSlot(printed, 2), QStringLiteral("QrBFooter"))->heightPx, c.hawbFooterPx, 0.01);
         EXPECT_NEAR(findBand(bandsOfSlot(printed, 4), QStringLiteral("QrBFooter"))->heightPx, 28, 0.01);
         if (c.perPage == 4) {

@@ -1,8 +1,10 @@
 #include "LabelSheet.h"
 
 #include "barcode/qrBarcode.h"
+#include "platform/report/Length.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 
 using namespace platform::report;
 
@@ -182,6 +184,34 @@ QStringList bandNames(const std::vector<PrintedBand>& bands)
     for (const PrintedBand& band : bands)
         names << band.band;
     return names;
+}
+
+void LabelSheet::addEveryKindOfLabel(const Label& awb, const Label& hawb, int perPage)
+{
+    addGroup(1, 1, 1, awb);
+    addGroup(2, 2, 1, hawb, true);
+    padTo(3);
+    addGroup(3, 4, 1, awb);
+    padTo(perPage * 2);
+}
+
+void expectEveryKindInItsCell(const std::vector<PrintedBand>& printed, int perPage, double labelPx,
+                              const QStringList& awbChain, const QStringList& hawbChain)
+{
+    using platform::report::Length;
+    for (int slot = 1; slot <= perPage * 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto bands = bandsOfSlot(printed, slot);
+        ASSERT_FALSE(bands.empty());
+        const QStringList expected = slot == 2 ? hawbChain : (slot == 1 || slot == 4) ? awbChain : QStringList{"qrbHeader"};
+        EXPECT_EQ(bandNames(bands), expected);
+        EXPECT_NEAR(labelHeightPx(bands), labelPx, 0.01);
+        // Slot order on the sheet: left to right, then down; each page starts again.
+        const int index = (slot - 1) % perPage;
+        EXPECT_EQ(bands.front().page, (slot - 1) / perPage + 1);
+        EXPECT_NEAR(bands.front().at.x(), Length::mm(7 + (index % 2) * (96 + 6)).px(), 0.01);
+        EXPECT_NEAR(bands.front().at.y(), Length::mm(5).px() + (index / 2) * labelPx, 0.01);
+    }
 }
 
 double labelHeightPx(const std::vector<PrintedBand>& bands)

@@ -41,6 +41,9 @@ public:
                   int start = 1, bool withGroupRow = true);
     // An empty slot.
     void addBlank(int slot);
+    // Every kind of label in a row: an AWB label, a HAWB label, a blank one after it, an AWB
+    // label; then blank labels to the end of the second page of perPage.
+    void addEveryKindOfLabel(const Label& awb, const Label& hawb, int perPage);
     // Empty slots after the last one up to `slot`.
     void padTo(int slot);
     // An airline with this prefix and logo file name (null for none).
@@ -91,4 +94,8 @@ std::vector<PrintedBand> walkLayout(TfrmQrParent& layout);
 std::vector<PrintedBand> bandsOfSlot(const std::vector<PrintedBand>& all, int slot);
 QStringList bandNames(const std::vector<PrintedBand>& bands);
 double labelHeightPx(const std::vector<PrintedBand>& bands);
+// Checks a sheet of addEveryKindOfLabel as printed: each slot its chain of bands (a blank one the
+// header alone) at a full label's height, on its page, in its cell of the default margins.
+void expectEveryKindInItsCell(const std::vector<PrintedBand>& printed, int perPage, double labelPx,
+                              const QStringList& awbChain, const QStringList& hawbChain);
 std::optional<PrintedBand> findBand(const std::vector<PrintedBand>& bands, const QString& name);

@@ -51,25 +51,9 @@ TEST(LayoutWalk, EveryKindOfLabelFillsItsCellWithAFullLabelsHeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.perPage);
         LabelSheet sheet;
-        sheet.addGroup(1, 1, 1, awbLabel);
-        sheet.addGroup(2, 2, 1, hawbLabel, true);
-        sheet.padTo(3);  // a blank label after a HAWB label
-        sheet.addGroup(3, 4, 1, awbLabel);
-        sheet.padTo(c.perPage * 2);
+        sheet.addEveryKindOfLabel(awbLabel, hawbLabel, c.perPage);
         const auto printed = walkSlots(sheet, c.perPage);
-        for (int slot = 1; slot <= c.perPage * 2; ++slot) {
-            SCOPED_TRACE(slot);
-            const auto bands = bandsOfSlot(printed, slot);
-            ASSERT_FALSE(bands.empty());
-            const QStringList expected = slot == 2 ? c.hawbChain : (slot == 1 || slot == 4) ? c.awbChain : QStringList{"qrbHeader"};
-            EXPECT_EQ(bandNames(bands), expected);
-            EXPECT_NEAR(labelHeightPx(bands), c.labelPx, 0.01);
-            // Slot order on the sheet: left to right, then down; each page starts again.
-            const int index = (slot - 1) % c.perPage;
-            EXPECT_EQ(bands.front().page, (slot - 1) / c.perPage + 1);
-            EXPECT_NEAR(bands.front().at.x(), Length::mm(7 + (index % 2) * (96 + 6)).px(), 0.01);
-            EXPECT_NEAR(bands.front().at.y(), Length::mm(5).px() + (index / 2) * c.labelPx, 0.01);
-        }
+        expectEveryKindInItsCell(printed, c.perPage, c.labelPx, c.awbChain, c.hawbChain);
         // A HAWB label has no airline bar and no barcode: the barcode band takes the bar's height.
         const std::optional<PrintedBand> folded = findBand(bandsOfSlot(printed, 2), QStringLiteral("cbBarCode"));
         ASSERT_TRUE(folded.has_value());
