@@ -3,6 +3,8 @@
 // with consolidation 2 labels of 020-12345675, then 2 labels of 176-12345675 to FRA without.
 // Then it leaves the window to the operator; with --screenshot FILE it saves what the display
 // shows of the window and closes it.
+#include "DemoFolders.h"
+
 #include "app/Main.h"
 #include "platform/Exception.h"
 #include "store/udmDB.h"
@@ -51,12 +53,8 @@ int main(int argc, char** argv)
     options.addOption(screenshot);
     options.process(app);
 
-    QTemporaryDir common, host;
-    qputenv("PARVEX_COMMON_APPDATA", common.path().toLocal8Bit());
-    QDir().mkpath(common.filePath(QStringLiteral("Parvex")));
-    for (const char* name : {"fixdb", "userdb"})
-        QFile::copy(SuppliedHost + QLatin1String(name), common.filePath(QStringLiteral("Parvex/")) + QLatin1String(name));
-    QFile::link(SuppliedHost + QStringLiteral("libsqlite3.so.0"), host.filePath(QStringLiteral("libsqlite3.so.0")));
+    const DemoFolders folders(SuppliedHost);
+    const QTemporaryDir& host = folders.host;
 
     TdmDB db;
     dmDB = &db;

@@ -3,6 +3,8 @@
 // Logo/ folder holds a demo logo for Lufthansa (020). Run it to try the editors by hand; with
 // --screenshot FILE it saves what the display shows of the open grid, or with --edit PREFIX of
 // the airline dialog opened on that airline over it, and closes everything.
+#include "DemoFolders.h"
+
 #include "app/ufrmShowDataGrid.h"
 #include "platform/Exception.h"
 #include "platform/db/Query.h"
@@ -84,12 +86,8 @@ int main(int argc, char** argv)
     if (options.isSet(language))
         LoadLanguage(options.value(language));
 
-    QTemporaryDir common, host;
-    qputenv("PARVEX_COMMON_APPDATA", common.path().toLocal8Bit());
-    QDir().mkpath(common.filePath(QStringLiteral("Parvex")));
-    for (const char* name : {"fixdb", "userdb"})
-        QFile::copy(SuppliedHost + QLatin1String(name), common.filePath(QStringLiteral("Parvex/")) + QLatin1String(name));
-    QFile::link(SuppliedHost + QStringLiteral("libsqlite3.so.0"), host.filePath(QStringLiteral("libsqlite3.so.0")));
+    const DemoFolders folders(SuppliedHost);
+    const QTemporaryDir& host = folders.host;
     QDir().mkpath(host.filePath(QStringLiteral("Logo")));
     writeDemoLogo(host.filePath(QStringLiteral("Logo/lufthansa.jpg")));
 

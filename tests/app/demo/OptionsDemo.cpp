@@ -3,6 +3,8 @@
 // edition so that every page shows. Run it to try the dialog by hand; with --screenshot FILE it
 // saves what the display shows of the page chosen with --page (0 General, 1 Printer, 2 Layout,
 // 3 Data, 4 Ombrel options) and closes the dialog.
+#include "DemoFolders.h"
+
 #include "app/Options.h"
 #include "app/OptionsHost.h"
 #include "platform/Exception.h"
@@ -72,13 +74,10 @@ int main(int argc, char** argv)
     options.addOptions({language, page, screenshot});
     options.process(app);
 
-    QTemporaryDir common, host, settings;
+    QTemporaryDir settings;
+    const DemoFolders folders(SuppliedHost);
+    const QTemporaryDir& host = folders.host;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    qputenv("PARVEX_COMMON_APPDATA", common.path().toLocal8Bit());
-    QDir().mkpath(common.filePath(QStringLiteral("Parvex")));
-    for (const char* name : {"fixdb", "userdb"})
-        QFile::copy(SuppliedHost + QLatin1String(name), common.filePath(QStringLiteral("Parvex/")) + QLatin1String(name));
-    QFile::link(SuppliedHost + QStringLiteral("libsqlite3.so.0"), host.filePath(QStringLiteral("libsqlite3.so.0")));
 
     TdmDB db;
     dmDB = &db;
