@@ -9,8 +9,10 @@
 # DIR/cups.sock (tests set CUPS_SERVER to it). DIR must lie where the print filters, which run as
 # user lp, can reach it (under /tmp, not under a private home folder). Queues:
 #   ParvexPdf        cups-pdf: each job becomes DIR/pdf/<job title>*.pdf
-#   ParvexTrays      a PostScript printer with the trays Upper, Lower and Manual; each job
-#                    overwrites DIR/trays/out.ps, whose "%%BeginFeature: *InputSlot" names the tray
+#   ParvexPdfLetter  the same cups-pdf output, but the queue's default paper is Letter
+#   ParvexTrays      a PostScript printer with the trays Upper, Lower and Manual and Letter as
+#                    its default paper; each job overwrites DIR/trays/out.ps, whose
+#                    "%%BeginFeature: *InputSlot" names the tray
 #   ParvexRejects    a queue that does not accept jobs
 #   ParvexTrayNames  trays whose names are longer than a tray list shows (output thrown away)
 # cups-pdf reads its settings only from /etc/cups, so a settings file named after DIR goes there
@@ -111,6 +113,8 @@ fi
 
 # lpadmin warns that printer drivers are deprecated: harmless here.
 lpadmin -p ParvexPdf -E -v "cups-pdf:/$tag" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+lpadmin -p ParvexPdfLetter -E -v "cups-pdf:/$tag" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+  -o PageSize=Letter 2>/dev/null
 lpadmin -p ParvexTrays -E -v "file://$dir/trays/out.ps" -P "$ppds/trays.ppd" 2>/dev/null
 lpadmin -p ParvexRejects -E -v file:///dev/null -P "$ppds/trays.ppd" 2>/dev/null
 lpadmin -p ParvexTrayNames -E -v file:///dev/null -P "$ppds/traynames.ppd" 2>/dev/null

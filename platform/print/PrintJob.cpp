@@ -44,6 +44,11 @@ int submitPdf(const QString& printer, const QString& pdfPath, const QString& tit
 
     cups_option_t* options = nullptr;
     int optionCount = 0;
+    // Our pages are A4; without asking for it the job takes the queue's default paper, and a
+    // Letter queue cuts off the top and bottom of every page. The PWG name, not the PPD keyword
+    // "A4": a driver queue maps either to its PageSize A4, but only the PWG name is a valid IPP
+    // media keyword that a driverless printer lists and accepts.
+    optionCount = cupsAddOption("media", "iso_a4_210x297mm", optionCount, &options);
     const QByteArray tray = trayKeyword.toUtf8();
     if (!tray.isEmpty())
         optionCount = cupsAddOption("InputSlot", tray.constData(), optionCount, &options);

@@ -8,6 +8,7 @@
 #include "support/Failures.h"
 #include "support/PrintQueues.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -37,6 +38,18 @@ QString writePdf(const QTemporaryDir& dir, int pages)
     return path;
 }
 
+// The size in points of every page of a printed PDF or PostScript file as a renderer lays it out,
+// page after page ("595x842 595x842": two A4 pages; Letter is 612x792). Renders into `outFolder`.
+std::string pageSizesOf(const QString& document, const QString& outFolder)
+{
+    QStringList sizes;
+    for (const QString& page : renderPages(document, outFolder, 72)) {
+        const QSize size = QImage(page).size();
+        sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    }
+    return sizes.join(u' ').toStdString();
+}
+
 } // namespace
 
 TEST(PrintJob, ListsTheQueuesOfThePrintSystem)
@@ -57,6 +70,28 @@ TEST(PrintJob, EveryPageReachesThePdfQueue)
     const QString printed = printedPdf(title);
     ASSERT_FALSE(printed.isEmpty()) << "no output for " << title.toStdString();
     EXPECT_EQ(renderPages(printed, dir.path(), 30).size(), 3);
+}
+
+TEST(PrintJob, APdfOfA4PagesPrintsOnA4OnAQueueWhoseDefaultPaperIsLetter)
+{
+    QTemporaryDir dir;
+    const QString title = uniqueJobTitle(QStringLiteral("letter"));
+    const int job = submitPdf(test_queues::pdfLetter, writePdf(dir, 2), title, {});
+    ASSERT_TRUE(waitForJob(test_queues::pdfLetter, job));
+    const QString printed = printedPdf(title);
+    ASSERT_FALSE(printed.isEmpty()) << "no output for " << title.toStdString();
+    EXPECT_EQ(pageSizesOf(printed, dir.path()), "595x842 595x842");
+}
+
+TEST(PrintJob, ATrayJobOnAPrinterWhoseDefaultPaperIsLetterKeepsItsTrayAndPrintsOnA4)
+{
+    const TrayPrinterLock trays;
+    QTemporaryDir dir;
+    const int job = submitPdf(test_queues::trays, writePdf(dir, 1), uniqueJobTitle(QStringLiteral("tray")),
+                              QStringLiteral("Lower"));
+    ASSERT_TRUE(waitForJob(test_queues::trays, job));
+    EXPECT_TRUE(trayPrinterOutput().contains("%%BeginFeature: *InputSlot Lower"));
+    EXPECT_EQ(pageSizesOf(printTestFolder() + QStringLiteral("/trays/out.ps"), dir.path()), "595x842");
 }
 
 TEST(PrintJob, TheChosenTrayReachesTheJob)

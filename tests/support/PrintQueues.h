@@ -9,7 +9,8 @@
 // with parvex_add_test(... PRINTING).
 namespace test_queues {
 inline const QString pdf = QStringLiteral("ParvexPdf");                 // cups-pdf: a PDF per job
-inline const QString trays = QStringLiteral("ParvexTrays");             // trays Upper, Lower, Manual
+inline const QString pdfLetter = QStringLiteral("ParvexPdfLetter");     // cups-pdf, Letter default paper
+inline const QString trays = QStringLiteral("ParvexTrays");             // trays Upper, Lower, Manual; Letter default paper
 inline const QString rejects = QStringLiteral("ParvexRejects");         // does not accept jobs
 inline const QString trayNames = QStringLiteral("ParvexTrayNames");     // long tray names, one not ASCII
 }
