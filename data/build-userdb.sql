@@ -10,5 +10,13 @@ BEGIN;
 -- edition stores 1 here.
 INSERT INTO config (cMegNev, cValue) VALUES ('OMBRELMOD', 0);
 
+-- The titles of the two waybill boxes. A HAWB label prints its own number in the big box and
+-- the master AWB in the small one, and takes each box's title from these settings, so without
+-- them the design titles would stand over the wrong numbers. An office's own titles replace
+-- them. The titles that only HAWB labels set stay unset: they would carry over onto the AWB
+-- labels printed after one.
+INSERT INTO config (cMegNev, cValue) VALUES ('MAWBCAPTION', 'Air Waybill No.');
+INSERT INTO config (cMegNev, cValue) VALUES ('HAWBNUM', 'HAWB No.');
+
 COMMIT;
 VACUUM;

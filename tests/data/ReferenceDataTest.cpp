@@ -54,3 +54,15 @@ TEST(SuppliedDbReferenceData, ServiceLevelsHaveTwoPartsAndPositiveIds)
         EXPECT_FALSE(level[2].value_or("").empty());
     }
 }
+
+TEST(SuppliedDbReferenceData, SettingsTitleTheTwoWaybillNumbersAndNothingElse)
+{
+    // A HAWB label swaps its two numbers, so each number's title must come from its setting:
+    // the design texts would stand over the wrong number. The titles that only HAWB labels set
+    // stay unset, or they would carry over onto the AWB labels after them.
+    SuppliedDb db;
+    EXPECT_EQ(db.rows("SELECT cMegNev, typeof(cValue), cValue FROM config ORDER BY cMegNev"),
+              (std::vector<std::vector<Cell>>{{"HAWBNUM", "text", "HAWB No."},
+                                              {"MAWBCAPTION", "text", "Air Waybill No."},
+                                              {"OMBRELMOD", "integer", "0"}}));
+}

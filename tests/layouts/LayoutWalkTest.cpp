@@ -1,14 +1,18 @@
 // The per-label decisions of the standard layouts on the engine's page model, without paper:
-// which bands print for each kind of label and where, the captions that carry over from label
-// to label, folding, the label-size adjustment, and the airline bar's logo or name.
+// which bands print for each kind of label and where, the titles over the two waybill numbers
+// and the captions that carry over from label to label, folding, the label-size adjustment, and
+// the airline bar's logo or name.
 #include "LabelSheet.h"
 
 #include "layouts/ufrmQrAWB_4.h"
 #include "layouts/ufrmQrAWB_6.h"
+#include "layouts/ufrmQrAWB_Dorvik_4.h"
+#include "layouts/ufrmQrAWB_Dorvik_6.h"
 
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using platform::report::Length;
 
@@ -80,7 +84,11 @@ TEST(LayoutWalk, TitlesFollowTheKindOfLabelAndCarryOverToTheLabelsAfter)
         Titles awb, hawb, awbAfterHawb;
     };
     const Case cases[] = {
-        {false, design, design, design},
+        // the supplied titles of the two numbers swap with the numbers
+        {false,
+         design,
+         {design.hawbNum, design.awbCaption, design.totalPcs, design.transfer, design.hawbPcs, design.destination},
+         design},
         {true,
          {set.awbCaption, set.hawbNum, design.totalPcs, design.transfer, design.hawbPcs, design.destination},
          {set.hawbNum, set.awbCaption, set.totalPcs, set.transfer, set.hawbPcs, set.destination},
@@ -123,6 +131,64 @@ TEST(LayoutWalk, TitlesFollowTheKindOfLabelAndCarryOverToTheLabelsAfter)
             const bool hawb = slot == 3;
             EXPECT_EQ(shown("cbAWBNum", "QrDBText_AWB"), hawb ? "=HAWB" : "=AWB");
             EXPECT_EQ(shown("cbAWBDetails", "QRDBText_HAWB"), hawb ? "=AWB" : "=HAWB");
+        }
+    }
+}
+
+TEST(LayoutWalk, EachWaybillNumberPrintsUnderItsOwnTitleOnEveryLayout)
+{
+    struct Layout {
+        const char* name;
+        int perPage;
+        bool forwarder;  // prints no small number box
+    };
+    const Layout layouts[] = {{"six a page", 6, false}, {"four a page", 4, false}, {"forwarder, six a page", 6, true}};
+    struct Titles {
+        const char* name;
+        bool stored;  // by the office, over the supplied ones
+        QString awb, hawb;
+    };
+    const Titles titleSets[] = {{"supplied", false, "Air Waybill No.", "HAWB No."},
+                                {"office", true, "Master No.", "House No."}};
+    // The numbers of a label as printed, the big one first: each its field under its box's title.
+    const auto numbersOf = [](const std::vector<PrintedBand>& bands) {
+        QStringList numbers;
+        for (const auto& [band, number, title] : {std::tuple{"cbAWBNum", "QrDBText_AWB", "QrlAWBCaption"},
+                                                  std::tuple{"cbAWBDetails", "QRDBText_HAWB", "QRL_HAWBNum"}}) {
+            if (const std::optional<PrintedBand> b = findBand(bands, QLatin1String(band)))
+                numbers << b->shown.value(QLatin1String(number)).mid(1) + QStringLiteral(" under ")
+                               + b->shown.value(QLatin1String(title));
+        }
+        return numbers;
+    };
+    for (const Layout& l : layouts) {
+        for (const Titles& t : titleSets) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 titles").arg(QLatin1String(l.name), QLatin1String(t.name)).toStdString());
+            LabelSheet sheet;
+            if (l.forwarder) {
+                sheet.setting(QStringLiteral("DorvikMod"), Value(1));
+                sheet.setEdition(true);
+            }
+            if (t.stored) {
+                sheet.setting(QStringLiteral("MAWBCaption"), Value(t.awb));
+                sheet.setting(QStringLiteral("HAWBNum"), Value(t.hawb));
+            }
+            // The HAWB label prints first, with the titles as the layout was made.
+            sheet.addGroup(1, 1, 1, hawbLabel, true);
+            sheet.addGroup(2, 2, 1, awbLabel);
+            sheet.padTo(l.perPage);
+            const auto view = sheet.printView(l.perPage);
+            const std::unique_ptr<TfrmQrParent> layout =
+                l.forwarder ? TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get()) : layoutFor(l.perPage, view.get());
+            const auto printed = walkLayout(*layout);
+            QStringList hawb{QStringLiteral("HAWB under ") + t.hawb};
+            QStringList awb{QStringLiteral("AWB under ") + t.awb};
+            if (!l.forwarder) {
+                hawb << QStringLiteral("AWB under ") + t.awb;
+                awb << QStringLiteral("HAWB under ") + t.hawb;
+            }
+            EXPECT_EQ(numbersOf(bandsOfSlot(printed, 1)), hawb);
+            EXPECT_EQ(numbersOf(bandsOfSlot(printed, 2)), awb);
         }
     }
 }
