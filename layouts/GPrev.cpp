@@ -6,6 +6,7 @@
 #include "platform/report/Preview.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,9 +97,21 @@ void TGPreview::buildControls()
     Zoom100 = addButton(QStringLiteral("Zoom100"), QStringLiteral("Zoom 100"), QStringLiteral("zoom-original"), QStringLiteral("100%"));
     ZoomToWidth = addButton(QStringLiteral("ZoomToWidth"), QStringLiteral("Zoom To Width"), QStringLiteral("zoom-fit-width"),
                             QStringLiteral("Width"));
-    // One group in which all three may be up.
-    for (QToolButton* button : {ZoomFit, Zoom100, ZoomToWidth})
+    // One group in which all three may be up: pressing one releases the others. An exclusive
+    // group would keep one down, also against the zoom steps.
+    auto* zoomGroup = new QButtonGroup(this);
+    zoomGroup->setExclusive(false);
+    for (QToolButton* button : {ZoomFit, Zoom100, ZoomToWidth}) {
         button->setCheckable(true);
+        zoomGroup->addButton(button);
+    }
+    connect(zoomGroup, &QButtonGroup::buttonToggled, this, [zoomGroup](QAbstractButton* pressed, bool down) {
+        if (!down)
+            return;
+        for (QAbstractButton* other : zoomGroup->buttons())
+            if (other != pressed)
+                other->setChecked(false);
+    });
 
     CurrencyEdit1 = new TANumEdit(ToolBar1);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));

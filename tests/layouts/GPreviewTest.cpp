@@ -219,6 +219,44 @@ TEST_F(GPreviewTest, ProgressShowsInStepsOfFiveAndWindowsTakeTheNextFreeName)
         << "a window shown without waiting frees itself when closed";
 }
 
+TEST_F(GPreviewTest, TheZoomButtonsAreOneGroupInWhichAllMayBeUp)
+{
+    LabelRows rows(1);
+    TestLabel label(rows.query());
+    PreviewPrinter printer(label.report);
+    printer.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printer.isFinished(); }, 10000));
+    TGPreviewInterface preview;
+    QPointer<TGPreview> window = preview.Show(printer);
+    const auto down = [&] {
+        QStringList names;
+        for (const QToolButton* button : {window->ZoomFit, window->Zoom100, window->ZoomToWidth})
+            if (button->isChecked())
+                names << button->objectName();
+        return names;
+    };
+    EXPECT_EQ(down(), QStringList{"ZoomToWidth"});
+    struct Step {
+        const char* name;
+        QAbstractButton* click;
+        QStringList down;  // afterwards
+    };
+    const Step steps[] = {
+        {"fit", window->ZoomFit, {"ZoomFit"}},
+        {"width", window->ZoomToWidth, {"ZoomToWidth"}},
+        {"100", window->Zoom100, {"Zoom100"}},
+        {"zoom in", window->GSpinButton1->TopButton, {}},
+        {"fit", window->ZoomFit, {"ZoomFit"}},
+        {"fit again", window->ZoomFit, {}},
+    };
+    for (const Step& step : steps) {
+        QTest::mouseClick(step.click, Qt::LeftButton);
+        EXPECT_EQ(down(), step.down) << step.name;
+    }
+    window->ExitClick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+}
+
 TEST_F(GPreviewTest, AFailingBandHandlerEndsGenerationAndReachesTheCallerOnceTheWindowHasClosed)
 {
     LabelRows rows(12);
