@@ -105,6 +105,8 @@ void TF_Main_Ombrel::CreateOmbrelControls()
     eHAWBBArcode = new TAEdit(Panel3);
     eHAWBBArcode->setObjectName(QStringLiteral("eHAWBBArcode"));
     eHAWBBArcode->setCharCase(ecUpperCase);
+    // The forwarder layouts print it as a Code 128 set B symbol, which has no other characters.
+    eHAWBBArcode->setCharType(ctPrintableASCII);
     eHAWBBArcode->setMaxLength(BarcodeMaxLength);
     eHAWBBArcode->setGeometry(FieldLeft, BarcodeRowTop + 2, BarcodeWidth, RowHeight);
 

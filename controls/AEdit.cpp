@@ -66,6 +66,8 @@ bool TCustomAEdit::CharAllowed(QChar Ch) const
         return isAsciiLetter(Ch) || isAsciiDigit(Ch) || isOneOf(Ch, u" -./,:!?+'");
     case ctIATAMsg:
         return isAsciiLetter(Ch) || isAsciiDigit(Ch) || isOneOf(Ch, u" -./");
+    case ctPrintableASCII:
+        return Ch.unicode() >= 32 && Ch.unicode() <= 126;
     }
     return false;
 }

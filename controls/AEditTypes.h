@@ -5,14 +5,15 @@
 
 // Which characters a filtered edit lets through.
 enum TCharType : unsigned char {
-    ctAll,           // every character
-    ctOnlyAlpha,     // letters A-Z, either case
-    ctOnlyNum,       // digits
-    ctOnlyAlphaNum,  // letters and digits
-    ctOnlyFreeText,  // letters, digits, blank, "-", "."
-    ctOnlyMoreFree,  // as free text, plus "/", ",", ":", "!", "?", "+" and the apostrophe
-    ctIATAMsg,       // letters, digits, blank, "-", ".", "/"
-    ctASCII,         // every character (not restricted to 7 bits)
+    ctAll,            // every character
+    ctOnlyAlpha,      // letters A-Z, either case
+    ctOnlyNum,        // digits
+    ctOnlyAlphaNum,   // letters and digits
+    ctOnlyFreeText,   // letters, digits, blank, "-", "."
+    ctOnlyMoreFree,   // as free text, plus "/", ",", ":", "!", "?", "+" and the apostrophe
+    ctIATAMsg,        // letters, digits, blank, "-", ".", "/"
+    ctASCII,          // every character (not restricted to 7 bits)
+    ctPrintableASCII, // the characters 32 to 126: what a Code 128 set B symbol carries
 };
 
 // How the edit draws its border.

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -285,6 +286,78 @@ TEST_F(OmbrelWindowTest, TextsOutsideLatin1AreStoredAndShownExactly)
     w->LoadRecent(1);
     EXPECT_EQ(w->OptText, remark);
     EXPECT_EQ(w->eHAWBBArcode->text(), barcode);
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// The forwarder layout prints the HAWB barcode in a symbol that carries only the characters 32 to
+// 126; anything else would print as a blank under a caption that shows it. The field refuses such
+// characters however the operator brings them in, one beep each.
+TEST_F(OmbrelWindowTest, TheHawbBarcodeFieldTakesOnlyWhatItsSymbolCarries)
+{
+    store("ShowHAWBBarCode", Value(1));
+    const auto w = window();
+    showActive(*w);
+    w->eHAWBBArcode->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->eHAWBBArcode);
+
+    enum How { Typed, Composed, PastedCtrlV, PastedShiftInsert };
+    struct Case {
+        const char* what;
+        How how;
+        QString input;
+        QString text;
+        int beeps;
+    };
+    std::vector<Case> cases = {
+        {"typed", Typed, QStringLiteral("ÉÁ-12 Ő"), QStringLiteral("-12 "), 3},
+        {"composed by an input method", Composed, QStringLiteral("ÉÁ-12 Ő"), QStringLiteral("-12 "), 3},
+        {"pasted with Ctrl+V", PastedCtrlV, QStringLiteral("ÉÁ-12 Ő"), QStringLiteral("-12 "), 3},
+        {"pasted with Shift+Insert", PastedShiftInsert, QStringLiteral("ÉÁ-12 Ő"), QStringLiteral("-12 "), 3},
+        {"small letters, accented or not", Typed, QStringLiteral("éa-őz~"), QStringLiteral("A-Z~"), 2},
+        {"a no-break space is no blank", PastedCtrlV, QStringLiteral("A\u00a0B"), QStringLiteral("AB"), 1},
+    };
+    // Every character from 32 to 126, as much as the field holds at a time.
+    QString printable;
+    for (char16_t c = 32; c <= 126; ++c)
+        printable += QChar(c);
+    for (qsizetype i = 0; i < printable.size(); i += w->eHAWBBArcode->MaxLength()) {
+        const QString part = printable.mid(i, w->eHAWBBArcode->MaxLength());
+        cases.push_back({"printable, typed", Typed, part, part.toUpper(), 0});
+        cases.push_back({"printable, pasted", PastedCtrlV, part, part.toUpper(), 0});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ": " << c.input.toStdString());
+        w->eHAWBBArcode->clear();
+        const BeepCounter beeps;
+        switch (c.how) {
+        case Typed:
+            // Each character as a keyboard gives it (QTest::keyClicks passes Latin-1 only).
+            for (QChar ch : c.input)
+                QTest::sendKeyEvent(QTest::Click, w->eHAWBBArcode, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+            break;
+        case Composed:
+            for (QChar ch : c.input) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(ch));
+                QApplication::sendEvent(w->eHAWBBArcode, &commit);
+            }
+            break;
+        case PastedCtrlV:
+        case PastedShiftInsert:
+            QApplication::clipboard()->setText(c.input);
+            if (c.how == PastedCtrlV)
+                press(Qt::Key_V, Qt::ControlModifier);
+            else
+                press(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->eHAWBBArcode->text(), c.text);
+        EXPECT_EQ(beeps.count(), c.beeps);
+        EXPECT_EQ(QApplication::focusWidget(), w->eHAWBBArcode);
+    }
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 

@@ -26,6 +26,8 @@ TEST(AEditCharAllowed, EachClassLetsThroughExactlyItsCharacters)
         {ctOnlyFreeText, u"aZ09 -.", u"/,:!é'"},
         {ctOnlyMoreFree, u"aZ09 -./,:!?+'", u"\"@#;*é"},
         {ctIATAMsg, u"aZ09 -./", u",:!?+'é"},
+        // What a Code 128 B symbol carries: codes 32 to 126 (CR and LF are let through first).
+        {ctPrintableASCII, u" !09AZaz~\r\n", u"\u001f\u007f\u00a0é\u0151"},
     };
     TAEdit edit;
     for (const Row& row : rows) {
