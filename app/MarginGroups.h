@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 class TdmDB;
@@ -23,5 +24,8 @@ inline constexpr int MarginMaximum = 30;
 // with the settings dialog's default. A stored value that is no number fails with
 // platform::EConvertError.
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage);
+// Why the labels of 4 or 6 a page, standard or the forwarder's, would not fit on the A4 sheet
+// with these margins (LabelFit.h): the text to show; empty when they fit.
+QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool forwarder);
 // Writes the six keys of the group, in group order; stops at the first write that fails.
 void WriteMarginGroup(TdmDB& db, int labelsPerPage, const MarginGroup& group);

@@ -267,9 +267,33 @@ bool TF_Options::CheckPrinter()
     return false;
 }
 
+bool TF_Options::CheckLabelFit()
+{
+    // As the save will store them: the shown values in the group of the checked button.
+    const int shown = R_4Labels->isChecked() ? 4 : 6;
+    (shown == 4 ? fourPerPage_ : sixPerPage_) = shownMargins();
+    // The forwarder's layouts print only in the edition.
+    const bool forwarder = dmDB->OmbrelMod() && cbxDorvikMod->isChecked();
+    for (const int perPage : {shown, shown == 4 ? 6 : 4}) {
+        const QString why = WhyMarginsDoNotFit(perPage == 4 ? fourPerPage_ : sixPerPage_, perPage, forwarder);
+        if (why.isEmpty())
+            continue;
+        PageControl1->setCurrentWidget(TS_Printer);
+        // Shows that group, keeping the other.
+        (perPage == 4 ? R_4Labels : R_6Labels)->setChecked(true);
+        platform::MessageBoxRequest box;
+        box.kind = platform::MsgKind::Warning;
+        box.text = why;
+        box.buttons = platform::Ok;
+        platform::showMessageBox(box);
+        return false;
+    }
+    return true;
+}
+
 void TF_Options::B_OKClick()
 {
-    if (!CheckPrinter())
+    if (!CheckPrinter() || !CheckLabelFit())
         return;
     SaveSettings();
     accept();
@@ -277,7 +301,7 @@ void TF_Options::B_OKClick()
 
 void TF_Options::B_ApplyClick()
 {
-    if (CheckPrinter())
+    if (CheckPrinter() && CheckLabelFit())
         SaveSettings();
 }
 

@@ -34,6 +34,10 @@ public:
     // True when the printer shown is installed; otherwise the Printer page comes forward and the
     // operator is asked to select one.
     bool CheckPrinter();
+    // True when the labels of both page sizes fit on the A4 sheet with the margins and lengths
+    // about to be saved; otherwise the Printer page shows the group that does not fit and a
+    // warning says why.
+    bool CheckLabelFit();
 
     QTabWidget* PageControl1 = nullptr;
     QPushButton* B_OK = nullptr;

@@ -58,8 +58,11 @@ void TfrmQrAWB_4::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
 {
     TfrmQrAWB_6::qrbHeaderBeforePrint(Sender, PrintBand);
     cbMegjegyzes->setEnabled(!IsBlankLabel());
-    if (IsBlankLabel())
-        qrbHeader->setHeight(qrbHeader->height() + cbMegjegyzes->height());
     if (typeid(*this) == typeid(TfrmQrAWB_4))
-        AdjustLabelHeight(149.0, LabelSetting(QStringLiteral("L4_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(NominalLabelHeight(), LabelSizeOfRun());
+}
+
+Length TfrmQrAWB_4::DesignLabelHeight() const
+{
+    return TfrmQrAWB_6::DesignLabelHeight() + cbMegjegyzes->height();
 }

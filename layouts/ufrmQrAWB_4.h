@@ -22,5 +22,6 @@ protected:
     // The optional-information title from its setting (none without it).
     void SetOptionalInfoCaption();
 
+    Length DesignLabelHeight() const override;
     void qrbHeaderBeforePrint(Band& Sender, bool& PrintBand) override;
 };

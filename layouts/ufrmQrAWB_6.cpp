@@ -116,10 +116,8 @@ void TfrmQrAWB_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
     TfrmQrParent::qrbHeaderBeforePrint(Sender, PrintBand);
     cbDestination->setEnabled(!IsBlankLabel());
     cbAWBDetails->setEnabled(!IsBlankLabel());
-    if (IsBlankLabel())
-        qrbHeader->setHeight(qrbHeader->height() + cbDestination->height() + cbAWBDetails->height());
     if (typeid(*this) == typeid(TfrmQrAWB_6))
-        AdjustLabelHeight(98.0, LabelSetting(QStringLiteral("L6_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(NominalLabelHeight(), LabelSizeOfRun());
     if (IsMasterLabel()) {
         SetCaptionFromSetting(*QRL_HAWBNum, QStringLiteral("HAWBNum"));
     } else {
@@ -129,6 +127,11 @@ void TfrmQrAWB_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
         SetCaptionFromSetting(*QRL_HAWBNoPcs, QStringLiteral("HAWBNoPcs"));
         SetCaptionFromSetting(*QrlDestCaption, QStringLiteral("Destination"));
     }
+}
+
+Length TfrmQrAWB_6::DesignLabelHeight() const
+{
+    return TfrmQrParent::DesignLabelHeight() + cbDestination->height() + cbAWBDetails->height();
 }
 
 void TfrmQrAWB_6::cbAWBNumBeforePrint(Band& Sender, bool& PrintBand)

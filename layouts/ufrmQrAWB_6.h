@@ -34,6 +34,7 @@ protected:
     TfrmQrAWB_6();
     void Create(platform::db::Query* query) override;
 
+    Length DesignLabelHeight() const override;
     void qrbHeaderBeforePrint(Band& Sender, bool& PrintBand) override;
     void cbAWBNumBeforePrint(Band& Sender, bool& PrintBand) override;
     virtual void QRDBText_HAWBPrint(DataText& Sender, QString& Value);

@@ -56,13 +56,16 @@ void TfrmQrAWB_Dorvik_4::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
     const bool master = IsMasterLabel();
     if (!master)
         cbDorvik_Awb->setEnabled(false);
-    if (IsBlankLabel())
-        qrbHeader->setHeight(qrbHeader->height() + cbMegjegyzes->height());
-    else if (!master)
+    if (!IsBlankLabel() && !master)
         // A HAWB label prints neither the departure band nor the HAWB remark band.
         QrBFooter->setHeight(QrBFooter->height() + cbDorvik_Awb->height());
     if (typeid(*this) == typeid(TfrmQrAWB_Dorvik_4))
-        AdjustLabelHeight(149.0, dmDB->ReadConfig(QStringLiteral("L4_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(NominalLabelHeight(), LabelSizeOfRun());
+}
+
+Length TfrmQrAWB_Dorvik_4::DesignLabelHeight() const
+{
+    return TfrmQrAWB_Dorvik_6::DesignLabelHeight() + cbMegjegyzes->height();
 }
 
 void TfrmQrAWB_Dorvik_4::cbMegjegyzesBeforePrint(Band&, bool&)

@@ -23,6 +23,7 @@ protected:
     TfrmQrAWB_Dorvik_4();
     void Create(platform::db::Query* query) override;
 
+    Length DesignLabelHeight() const override;
     void qrbHeaderBeforePrint(Band& Sender, bool& PrintBand) override;
     virtual void cbMegjegyzesBeforePrint(Band& Sender, bool& PrintBand);
 };

@@ -134,10 +134,14 @@ void TfrmQrAWB_Dorvik_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)
     const bool master = IsMasterLabel();
     cbDorvik_Awb->setEnabled(master && !IsBlankLabel());
     cbDorvik_HAWBMegj->setEnabled(!master && !IsBlankLabel());
-    if (IsBlankLabel())
-        qrbHeader->setHeight(qrbHeader->height() + cbDorvik_Awb->height() - cbAWBDetails->height());
     if (typeid(*this) == typeid(TfrmQrAWB_Dorvik_6))
-        AdjustLabelHeight(98.0, dmDB->ReadConfig(QStringLiteral("L6_LabelSize"), Value(0)).toDouble());
+        AdjustLabelHeight(NominalLabelHeight(), LabelSizeOfRun());
+}
+
+Length TfrmQrAWB_Dorvik_6::DesignLabelHeight() const
+{
+    // One of the forwarder bands takes the place of the detail boxes.
+    return TfrmQrAWB_6::DesignLabelHeight() - cbAWBDetails->height() + cbDorvik_Awb->height();
 }
 
 void TfrmQrAWB_Dorvik_6::cbAirLineBeforePrint(Band& Sender, bool& PrintBand)
@@ -193,12 +197,15 @@ void TfrmQrAWB_Dorvik_6::cbBarCodeBeforePrint(Band& Sender, bool& PrintBand)
     const QString plus = QStringLiteral(" + ");
     QrBarCode->SetTyp(bcCode128B);
     QrBarCode->SetText(Code128BText(h + c + p));
-    const QString caption =
-        dmDB->ReadConfig(QStringLiteral("HAWBBarCodePrefix"), Value(QString())).toString() + h + plus + c + plus + p + plus;
+    // The caption shows the number as the symbol holds it: a character that Code 128 B cannot
+    // carry is a space in both.
+    const QString caption = dmDB->ReadConfig(QStringLiteral("HAWBBarCodePrefix"), Value(QString())).toString()
+                            + QString::fromLatin1(Code128BText(h)) + plus + c + plus + p + plus;
     QrBarCode->SetRatio(2.0);
     QrBarCode->setLeft(Length::px(40));
     QrBarCode->SetBarcodeWidth(350);
     QrBarCode->setWidth(Length::px(350));
+    KeepBarcodeInBand(Length::px(40));
     QRL_BarCode->setCaption(caption);
 }
 

@@ -37,6 +37,7 @@ protected:
     void Create(platform::db::Query* query) override;
     bool ForwarderMode() override;
 
+    Length DesignLabelHeight() const override;
     void qrbHeaderBeforePrint(Band& Sender, bool& PrintBand) override;
     void cbAirLineBeforePrint(Band& Sender, bool& PrintBand) override;
     void cbBarCodeBeforePrint(Band& Sender, bool& PrintBand) override;

@@ -6,8 +6,10 @@
 #include "platform/Failure.h"
 #include "platform/db/FieldRead.h"
 #include "platform/report/ImageFile.h"
+#include "platform/report/PaintUnits.h"
 #include "store/StrUtils.h"
 #include "store/uConst.h"
+#include "store/uResourceStrings.h"
 #include "store/udmDB.h"
 
 #include <QFileInfo>
@@ -116,9 +118,46 @@ void TfrmQrParent::Create(platform::db::Query* query)
     QRepLabel.setDataSet(query);
     QrDBText_AWB->setDataSet(query);
     QRDBT_Airline->setDataSet(query);
+    SaveDesignHeights();
+}
+
+void TfrmQrParent::SaveDesignHeights()
+{
     HeaderHeight = qrbHeader->height();
     FooterHeight = QrBFooter->height();
     BarCodeBandHeight = cbBarCode->height();
+}
+
+Length TfrmQrParent::DesignLabelHeight() const
+{
+    return HeaderHeight + cbAirLine->height() + BarCodeBandHeight + cbAWBNum->height() + FooterHeight;
+}
+
+label_fit::LabelMeasures TfrmQrParent::Measures() const
+{
+    label_fit::LabelMeasures m;
+    m.height = DesignLabelHeight();
+    m.header = HeaderHeight;
+    m.footer = FooterHeight;
+    m.issuerLine = QRLabel1->top() + textLineHeight(QRLabel1->font());
+    m.nominalMm = NominalLabelHeight();
+    m.rows = QRepLabel.recordsPerColumn();
+    return m;
+}
+
+int TfrmQrParent::LabelsPerPage() const
+{
+    return QRepLabel.columns() * QRepLabel.recordsPerColumn();
+}
+
+QString TfrmQrParent::PageKeyPrefix() const
+{
+    return LabelsPerPage() == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
+}
+
+double TfrmQrParent::NominalLabelHeight() const
+{
+    return LabelsPerPage() == 4 ? 149.0 : 98.0;
 }
 
 void TfrmQrParent::SetQuery(platform::db::Query* query)
@@ -167,6 +206,48 @@ void TfrmQrParent::PreparePrinter()
     settings.setUseCustomBinCode(true);
     settings.setCustomBinCode(binId);
     ApplyPageMargins();
+    FitLabelsOnSheet();
+}
+
+double TfrmQrParent::LabelSizeOfRun()
+{
+    if (FittedLabelSize_)
+        return *FittedLabelSize_;
+    return LabelSetting(PageKeyPrefix() + QStringLiteral("LabelSize"), Value(0)).toDouble();
+}
+
+void TfrmQrParent::FitLabelsOnSheet()
+{
+    using namespace label_fit;
+    const auto mm = [](Length length) { return QString::number(length.mm(), 'f', 1); };
+    QStringList changes;
+
+    const Across wantedAcross{QRepLabel.leftMargin(), QRepLabel.rightMargin(), QRepLabel.columnSpace()};
+    const Across across = fittingAcross(wantedAcross);
+    if (across != wantedAcross) {
+        QRepLabel.setLeftMargin(across.left);
+        QRepLabel.setRightMargin(across.right);
+        QRepLabel.setColumnSpace(across.columnSpace);
+        changes << QStringLiteral("left margin %1 mm, right margin %2 mm, column space %3 mm")
+                       .arg(mm(across.left), mm(across.right), mm(across.columnSpace));
+    }
+
+    const LabelMeasures m = Measures();
+    const double stored = LabelSizeOfRun();
+    const Length wanted = labelHeightFor(m, stored);
+    const std::optional<Length> height = fittingLabelHeight(m, QRepLabel.topMargin(), wanted);
+    if (!height) {
+        throw ELabelsDoNotFit(ResStr(SLabelsCannotFitSheet)
+                                  .arg(LabelsPerPage())
+                                  .arg(mm(QRepLabel.topMargin()))
+                                  .arg(largestTopMargin(m)));
+    }
+    if (*height != wanted) {
+        FittedLabelSize_ = labelSizeFor(m, *height);
+        changes << QStringLiteral("labels of %1 mm").arg(mm(*height));
+    }
+    if (!changes.isEmpty())
+        Log(QStringLiteral("The labels' settings do not fit on the A4 sheet; printed with ") + changes.join(QStringLiteral(", ")));
 }
 
 bool TfrmQrParent::IsMasterLabel()
@@ -225,7 +306,7 @@ void TfrmQrParent::qrbHeaderBeforePrint(Band&, bool&)
     if (master)
         cbAirLine->setEnabled(!IsBlankLabel_);
     if (IsBlankLabel_)
-        qrbHeader->setHeight(HeaderHeight + cbAirLine->height() + BarCodeBandHeight + cbAWBNum->height() + FooterHeight);
+        qrbHeader->setHeight(DesignLabelHeight());
     if (master) {
         SetCaptionFromSetting(*QrlAWBCaption, QStringLiteral("MAWBCaption"));
     } else {
@@ -302,8 +383,23 @@ void TfrmQrParent::SetMasterBarcode()
         QrBarCode->SetRatio(2.0);
         QrBarCode->setLeft(Length::px(50));
         QrBarCode->SetBarcodeWidth(275);
+        KeepBarcodeInBand(Length::px(50));
         QRL_BarCode->setCaption(text);
     }
+}
+
+void TfrmQrParent::KeepBarcodeInBand(Length left)
+{
+    // Code 128 needs ten modules of white on either side to be read.
+    constexpr int QuietZoneModules = 10;
+    const double band = cbBarCode->width().px();
+    const int modules = QrBarCode->BarcodeWidth() / QrBarCode->Modul();
+    while (QrBarCode->Modul() > 1 && (modules + 2 * QuietZoneModules) * QrBarCode->Modul() > band)
+        QrBarCode->SetModul(QrBarCode->Modul() - 1);
+    const double width = QrBarCode->BarcodeWidth();
+    const double quietZone = QuietZoneModules * QrBarCode->Modul();
+    const bool fitsAtLeft = left.px() >= quietZone && left.px() + width + quietZone <= band;
+    QrBarCode->setLeft(fitsAtLeft ? left : Length::px((band - width) / 2));
 }
 
 void TfrmQrParent::cbAWBNumBeforePrint(Band&, bool&)
@@ -326,13 +422,19 @@ void TfrmQrParent::AdjustLabelHeight(double Nominal, double LabelSize)
 {
     if (LabelSize == 0 || Nominal == LabelSize)
         return;
+    label_fit::LabelMeasures m = Measures();
+    m.nominalMm = Nominal;
+    const Length height = label_fit::labelHeightFor(m, LabelSize);
     // Positive: the label grows; negative: it shrinks.
-    const Length d = Length::mm(LabelSize - Nominal);
+    const Length d = height - m.height;
     if (IsBlankLabel_) {
         qrbHeader->setHeight(qrbHeader->height() + d);
     } else {
-        qrbHeader->setHeight(qrbHeader->height() + d / 2);
-        QrBFooter->setHeight(QrBFooter->height() + d / 2);
+        // Half to each strip, as far as each has white to give; the footer takes what the header
+        // does not, so that a label whose footer is taller (nothing below it prints) keeps its height.
+        const Length header = label_fit::headerStripFor(m, height);
+        QrBFooter->setHeight(QrBFooter->height() + d - (header - qrbHeader->height()));
+        qrbHeader->setHeight(header);
     }
 }
 

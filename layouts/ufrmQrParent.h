@@ -1,11 +1,22 @@
 #pragma once
 
+#include "LabelFit.h"
+
 #include "barcode/qrBarcode.h"
+#include "platform/Exception.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 
 #include <QHash>
 #include <memory>
+#include <optional>
+
+// The failure of a print run whose labels do not fit on the sheet whatever their white strips.
+class ELabelsDoNotFit : public platform::Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "ELabelsDoNotFit"; }
+};
 
 // The common base of the label layouts: one report (QRepLabel) whose detail band prints one
 // IATA 606 label per row of the print view, with the parts every label shares (the airline
@@ -59,10 +70,35 @@ public:
     // takes the airline bar's height.
     void FoldAirlineBand();
     // Stretches or shrinks the label from its nominal height to the configured size (mm; 0 for
-    // none): the white strips above and below the content take the difference.
+    // none): the white strips above and below the content take the difference, and never give
+    // more than they have, so a label is never shorter than what it prints.
     void AdjustLabelHeight(double Nominal, double LabelSize);
+    // After the page margins: makes the labels fit on the sheet (LabelFit.h). Margins that would
+    // put a mark at the paper's edge or make a column narrower than a label, and a label length
+    // that would run past the foot of the sheet, give way just enough (one line in the log).
+    // Throws ELabelsDoNotFit, naming the top margin, when even labels without their white strips
+    // do not fit below it.
+    void FitLabelsOnSheet();
     // Fills the barcode area of an AWB label.
     void SetMasterBarcode();
+    // Places the barcode `left` from the band's edge, or centred where that leaves less than its
+    // quiet zones, and narrows its modules where even centred it would not fit with them.
+    void KeepBarcodeInBand(Length left);
+
+    // The heights of this layout's label as designed, and those of layout L.
+    label_fit::LabelMeasures Measures() const;
+    template <typename L>
+    static label_fit::LabelMeasures MeasuresOf()
+    {
+        L layout;
+        layout.SaveDesignHeights();
+        return layout.Measures();
+    }
+    // 6 or 4, and the settings of that page size: "L6_" or "L4_" keys, the label length's nominal
+    // value in millimetres.
+    int LabelsPerPage() const;
+    QString PageKeyPrefix() const;
+    double NominalLabelHeight() const;
 
     // The print view (the Query of the original form).
     platform::db::Query* PrintView() const { return Query_; }
@@ -94,6 +130,12 @@ protected:
     // Binds the printables to the view and saves the design heights; a layout that binds more
     // printables overrides it and calls the inherited one first.
     virtual void Create(platform::db::Query* query);
+
+    // The height of a blank label: every band that a printed label of this layout prints, at its
+    // design height. A layout with bands of its own adds them.
+    virtual Length DesignLabelHeight() const;
+    // The label length of this run: the setting, or the one that FitLabelsOnSheet chose.
+    double LabelSizeOfRun();
 
     // The print run of every concrete layout: prints or previews the view with a new L and
     // reports its own failures (an error box; nothing for a cancelled printer choice).
@@ -136,12 +178,15 @@ protected:
     Length BarCodeBandHeight;
 
 private:
+    void SaveDesignHeights();
     void PrintOrPreview();
     void LogPrinter(const QString& indexPrefix, const QString& namePrefix);
     static void runGuardedPrint(const std::function<void()>& run);
 
     platform::db::Query* Query_ = nullptr;
     bool IsBlankLabel_ = false;
+    // The label length that makes the labels fit, when the stored one does not.
+    std::optional<double> FittedLabelSize_;
     // The stored settings read so far; null for one that is not stored.
     QHash<QString, platform::db::Value> StoredSettings_;
 };

@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 44> kResStrings{{
+constexpr std::array<ResString, 48> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -72,6 +72,11 @@ constexpr std::array<ResString, 44> kResStrings{{
     {SNothingToPrint, QT_TRANSLATE_NOOP3("uResourceStrings", "There is no label to print.", "64879")},
     // The program's own: expanding a group from a slot that holds no label
     {SNoLabelInSlotToCopy, QT_TRANSLATE_NOOP3("uResourceStrings", "There is no label in slot %1 to copy.", "64880")},
+    // The program's own: labels that do not fit on the A4 sheet
+    {SLabelLengthTooShort, QT_TRANSLATE_NOOP3("uResourceStrings", "The length of a label for %1 labels a page must be at least %2 mm: a shorter label cannot hold what it prints.", "64881")},
+    {SLabelsDoNotFitDown, QT_TRANSLATE_NOOP3("uResourceStrings", "%1 labels a page of %2 mm with a top margin of %3 mm do not fit on an A4 sheet: they would print from %4 mm to %5 mm down the sheet, and print must stay between 1 mm and 296 mm. Change the top margin or the length of a label.", "64882")},
+    {SLabelsDoNotFitAcross, QT_TRANSLATE_NOOP3("uResourceStrings", "Two columns of labels for %1 labels a page need %2 mm each and at least 1 mm from the edges of the sheet: a left margin of %3 mm, a right margin of %4 mm and a column space of %5 mm leave %6 mm. Change the margins or the column space.", "64883")},
+    {SLabelsCannotFitSheet, QT_TRANSLATE_NOOP3("uResourceStrings", "%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm in the settings.", "64884")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

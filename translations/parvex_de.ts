@@ -709,5 +709,25 @@
         <comment>64880</comment>
         <translation>Auf Platz %1 ist kein Etikett zum Kopieren.</translation>
     </message>
+    <message>
+        <source>The length of a label for %1 labels a page must be at least %2 mm: a shorter label cannot hold what it prints.</source>
+        <comment>64881</comment>
+        <translation>Die Etikettenlänge für %1 Etiketten pro Seite muss mindestens %2 mm betragen: Ein kürzeres Etikett kann nicht aufnehmen, was es druckt.</translation>
+    </message>
+    <message>
+        <source>%1 labels a page of %2 mm with a top margin of %3 mm do not fit on an A4 sheet: they would print from %4 mm to %5 mm down the sheet, and print must stay between 1 mm and 296 mm. Change the top margin or the length of a label.</source>
+        <comment>64882</comment>
+        <translation>%1 Etiketten pro Seite mit %2 mm Länge und %3 mm oberem Rand passen nicht auf ein A4-Blatt: Der Druck reichte von %4 mm bis %5 mm unter der Blattoberkante und muss zwischen 1 mm und 296 mm bleiben. Ändern Sie den oberen Rand oder die Etikettenlänge.</translation>
+    </message>
+    <message>
+        <source>Two columns of labels for %1 labels a page need %2 mm each and at least 1 mm from the edges of the sheet: a left margin of %3 mm, a right margin of %4 mm and a column space of %5 mm leave %6 mm. Change the margins or the column space.</source>
+        <comment>64883</comment>
+        <translation>Zwei Etikettenspalten für %1 Etiketten pro Seite brauchen je %2 mm und mindestens 1 mm Abstand von den Blatträndern: Ein linker Rand von %3 mm, ein rechter Rand von %4 mm und ein Spaltenabstand von %5 mm lassen %6 mm. Ändern Sie die Ränder oder den Spaltenabstand.</translation>
+    </message>
+    <message>
+        <source>%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm in the settings.</source>
+        <comment>64884</comment>
+        <translation>%1 Etiketten pro Seite passen unter einem oberen Rand von %2 mm auch in ihrer kürzesten Form nicht auf ein A4-Blatt. Stellen Sie in den Einstellungen den oberen Rand für %1 Etiketten pro Seite auf höchstens %3 mm.</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,25 @@
         <comment>64880</comment>
         <translation>Nincs másolható címke a(z) %1. helyen.</translation>
     </message>
+    <message>
+        <source>The length of a label for %1 labels a page must be at least %2 mm: a shorter label cannot hold what it prints.</source>
+        <comment>64881</comment>
+        <translation>A címke hossza %1 címke/oldal esetén legalább %2 mm legyen: egy rövidebb címkére nem fér rá, amit nyomtat.</translation>
+    </message>
+    <message>
+        <source>%1 labels a page of %2 mm with a top margin of %3 mm do not fit on an A4 sheet: they would print from %4 mm to %5 mm down the sheet, and print must stay between 1 mm and 296 mm. Change the top margin or the length of a label.</source>
+        <comment>64882</comment>
+        <translation>%1 címke/oldal %2 mm-es címkékkel és %3 mm-es felső margóval nem fér el egy A4-es lapon: a nyomat a lap tetejétől %4 mm és %5 mm között lenne, de 1 mm és 296 mm között kell maradnia. Változtassa meg a felső margót vagy a címke hosszát.</translation>
+    </message>
+    <message>
+        <source>Two columns of labels for %1 labels a page need %2 mm each and at least 1 mm from the edges of the sheet: a left margin of %3 mm, a right margin of %4 mm and a column space of %5 mm leave %6 mm. Change the margins or the column space.</source>
+        <comment>64883</comment>
+        <translation>%1 címke/oldal esetén a két címkeoszlop mindegyikének %2 mm szélesnek kell lennie, a lap szélétől legalább 1 mm-re: %3 mm bal margó, %4 mm jobb margó és %5 mm oszlopköz mellett %6 mm marad. Változtassa meg a margókat vagy az oszlopközt.</translation>
+    </message>
+    <message>
+        <source>%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm in the settings.</source>
+        <comment>64884</comment>
+        <translation>%1 címke/oldal %2 mm-es felső margó alatt a legrövidebb címkékkel sem fér el egy A4-es lapon. A beállításokban állítsa a %1 címke/oldal felső margóját legfeljebb %3 mm-re.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "Length.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
@@ -34,6 +36,18 @@ QFont deviceFont(const QFont& font, const QPainter& painter)
     if (font.pointSizeF() > 0)
         scaled.setPointSizeF(font.pointSizeF() * Length::PixelsPerInch / dpiY(painter));
     return scaled;
+}
+
+Length textLineHeight(const QFont& font)
+{
+    // Measured at fifty times the report's resolution, so that the font engine's rounding to
+    // whole pixels does not count.
+    constexpr double Scale = 50;
+    QImage fine(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(Length::PixelsPerInch * Scale / Length::MillimetresPerInch * 1000);
+    fine.setDotsPerMeterX(dotsPerMetre);
+    fine.setDotsPerMeterY(dotsPerMetre);
+    return Length::px(QFontMetricsF(font, &fine).height() * Length::PixelsPerInch / fine.logicalDpiY());
 }
 
 void drawReportPicture(QPainter& painter, const QPointF& at, const QPicture& picture)

@@ -19,6 +19,10 @@ void useReportUnits(QPainter& painter);
 // it once more.
 QFont deviceFont(const QFont& font, const QPainter& painter);
 
+// The height of a line of text in `font` (its ascent and descent), whatever the device.
+class Length;
+Length textLineHeight(const QFont& font);
+
 // Draws a picture that was recorded in report units with its top-left corner at `at`. Qt plays
 // a picture scaled by the device's resolution over the screen's; this takes that out again.
 void drawReportPicture(QPainter& painter, const QPointF& at, const QPicture& picture);

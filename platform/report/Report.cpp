@@ -29,7 +29,12 @@ void Report::setRecordsPerColumn(int records)
 
 Length Report::columnWidth() const
 {
-    return (PaperWidth - leftMargin_ - rightMargin_ - columnSpace_ * double(columns_ - 1)) / double(columns_);
+    return columnWidthFor(leftMargin_, rightMargin_, columnSpace_, columns_);
+}
+
+Length Report::columnWidthFor(Length leftMargin, Length rightMargin, Length columnSpace, int columns)
+{
+    return (PaperWidth - leftMargin - rightMargin - columnSpace * double(columns - 1)) / double(columns);
 }
 
 Band& Report::addDetailBand(const QString& name, Length height)

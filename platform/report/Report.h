@@ -104,6 +104,8 @@ public:
     void setRecordsPerColumn(int records);
     // The width of a column, and so of every band.
     Length columnWidth() const;
+    // The width of each of `columns` columns between these margins on the paper.
+    static Length columnWidthFor(Length leftMargin, Length rightMargin, Length columnSpace, int columns);
 
     // The rows to print, one label each; not owned. A closed data set is opened.
     platform::db::Query* dataSet() const { return dataSet_; }

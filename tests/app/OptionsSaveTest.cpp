@@ -35,8 +35,8 @@ protected:
     {
         return {
             {"OWNER", ""}, {"L6_TOPMARGIN", "5"}, {"L6_BOTTOMMARGIN", "0"}, {"L6_LEFTMARGIN", "7"},
-            {"L6_RIGHTMARGIN", "5"}, {"L6_LABELSIZE", "99"}, {"L6_COLUMNSPACE", "6"}, {"L4_TOPMARGIN", "5"},
-            {"L4_BOTTOMMARGIN", "0"}, {"L4_LEFTMARGIN", "7"}, {"L4_RIGHTMARGIN", "5"}, {"L4_LABELSIZE", "148"},
+            {"L6_RIGHTMARGIN", "5"}, {"L6_LABELSIZE", "98"}, {"L6_COLUMNSPACE", "6"}, {"L4_TOPMARGIN", "5"},
+            {"L4_BOTTOMMARGIN", "0"}, {"L4_LEFTMARGIN", "7"}, {"L4_RIGHTMARGIN", "5"}, {"L4_LABELSIZE", "146"},
             {"L4_COLUMNSPACE", "6"}, {"SELECTEDPRINTER", test_queues::pdf}, {"SELECTEDBINNAME", ""},
             {"SELECTEDBINID", "0"}, {"CONSDEF", "0"}, {"NUMDDEF", "0"}, {"LABELHAWBDEF", "0"},
             {"SAVEWINDOWSSETTINGS", "1"}, {"SHOWPREVIEW", "1"}, {"MAWBCAPTION", ""}, {"AWBNOPCS", ""},
@@ -89,11 +89,13 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
         d.E_BottomMargin->setValue(2);
         d.E_LeftMargin->setValue(3);
         d.E_RightMargin->setValue(4);
-        d.E_LabelSize->setValue(105);
+        d.E_LabelSize->setValue(99);
         d.E_ColumnSpace->setValue(8);
         d.R_4Labels->click();
         d.E_TopMargin->setValue(11);
-        d.E_LabelSize->setValue(170);  // left shown: the save takes it into the four-a-page group
+        // Left shown: the save takes it into the four-a-page group. It fits the forwarder's
+        // layout, which the edition prints in the forwarder mode.
+        d.E_LabelSize->setValue(142);
         d.CB_ConsDefault->setCheckState(Qt::Unchecked);
         d.CB_NumDefault->setCheckState(Qt::PartiallyChecked);
         d.CB_SaveSettings->setChecked(false);
@@ -114,8 +116,8 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
     Config expected = unchangedSave();
     const Config changed = {
         {"OWNER", "Cargo Hub Kft."}, {"L6_TOPMARGIN", "1"}, {"L6_BOTTOMMARGIN", "2"}, {"L6_LEFTMARGIN", "3"},
-        {"L6_RIGHTMARGIN", "4"}, {"L6_LABELSIZE", "105"}, {"L6_COLUMNSPACE", "8"}, {"L4_TOPMARGIN", "11"},
-        {"L4_LABELSIZE", "170"}, {"CONSDEF", "1"}, {"NUMDDEF", "2"}, {"SAVEWINDOWSSETTINGS", "0"},
+        {"L6_RIGHTMARGIN", "4"}, {"L6_LABELSIZE", "99"}, {"L6_COLUMNSPACE", "8"}, {"L4_TOPMARGIN", "11"},
+        {"L4_LABELSIZE", "142"}, {"CONSDEF", "1"}, {"NUMDDEF", "2"}, {"SAVEWINDOWSSETTINGS", "0"},
         {"SHOWPREVIEW", "0"}, {"MAWBCAPTION", "a"}, {"AWBNOPCS", "b"}, {"DESTINATION", "c"}, {"HAWBNUM", "d"},
         {"HAWBNOPCS", "e"}, {"FIRSTTRPOINT", "f"}, {"OPTIONALINFORMATION", "g"}, {"LOGO_ENABLED", "0"},
         {"EDITOPTINFO", "1"}, {"OPTINFOFROMLIST", "1"}, {"SHOWHAWBBARCODE", "1"}, {"HAWBBARCODEPREFIX", "HB-"},
@@ -127,7 +129,7 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
     // Read back through the readers' conversions, as the other windows read them.
     EXPECT_FALSE(dmDB->ReadConfig(QStringLiteral("ShowPreview"), Value(true)).toBool());
     EXPECT_TRUE(dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(false)).toBool());
-    EXPECT_EQ(dmDB->ReadConfig(QStringLiteral("L4_LabelSize"), Value(0)).toInt(), 170);
+    EXPECT_EQ(dmDB->ReadConfig(QStringLiteral("L4_LabelSize"), Value(0)).toInt(), 142);
 }
 
 TEST_F(OptionsSaveTest, TheHiddenEditionPageSavesWhatItLoaded)
@@ -219,13 +221,13 @@ TEST_F(OptionsSaveTest, AFailingWriteStopsTheSaveAtItsKeyAndTheDialogStaysOpen)
                                        "when new.cMegNev = 'SELECTEDBINNAME' begin select raise(abort, 'refused'); end"));
     openOptions([&](TF_Options& d) {
         d.E_Owner->setText(QStringLiteral("Written"));
-        d.E_TopMargin->setValue(9);
+        d.E_TopMargin->setValue(2);
         d.B_OK->click();
         EXPECT_TRUE(d.isVisible());
     });
     const Config saved = config();
     EXPECT_EQ(saved.value(QStringLiteral("OWNER")), QStringLiteral("Written"));
-    EXPECT_EQ(saved.value(QStringLiteral("L6_TOPMARGIN")), QStringLiteral("9"));
+    EXPECT_EQ(saved.value(QStringLiteral("L6_TOPMARGIN")), QStringLiteral("2"));
     EXPECT_EQ(saved.value(QStringLiteral("L4_COLUMNSPACE")), QStringLiteral("6"));
     EXPECT_TRUE(saved.contains(QStringLiteral("SELECTEDPRINTER")));
     for (const char* key : {"SELECTEDBINNAME", "SELECTEDBINID", "CONSDEF", "DORVIKMOD"})

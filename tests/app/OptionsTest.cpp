@@ -51,7 +51,7 @@ TEST_F(OptionsTest, AnEmptySettingsTableShowsTheDialogsDefaults)
         Margins margins;
         int labelSizeMaximum;
     };
-    for (const Case& c : {Case{6, {5, 0, 7, 5, 99, 6}, 120}, Case{4, {5, 0, 7, 5, 148, 6}, 180}}) {
+    for (const Case& c : {Case{6, {5, 0, 7, 5, 98, 6}, 120}, Case{4, {5, 0, 7, 5, 146, 6}, 180}}) {
         main_.labelsPerPage = c.labelsPerPage;
         openOptions([&](TF_Options& d) {
             EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_General);
@@ -153,7 +153,7 @@ TEST_F(OptionsTest, SwitchingTheLabelCountKeepsTheEditsOfBothGroups)
     openOptions([&](TF_Options& d) {
         show(d, {1, 2, 3, 4, 100, 9});
         d.R_4Labels->click();
-        EXPECT_EQ(shown(d), (Margins{5, 0, 7, 5, 148, 6}));
+        EXPECT_EQ(shown(d), (Margins{5, 0, 7, 5, 146, 6}));
         EXPECT_EQ(d.E_LabelSize->maximum(), 180);
         show(d, {11, 12, 13, 14, 175, 19});
         d.R_4Labels->click();  // already checked: nothing changes

@@ -135,8 +135,8 @@ TEST(ForwarderWalk, AHawbBarcodeJoinsItsNumberPieceAndCountAndAwbBarcodesStayCod
         {"77", Value(12345), 123456, "|7712345123456", "HB-77 + 12345 + 123456 + "},
         // an empty piece number and count
         {"88", Value(), 0, "|8800000000", "HB-88 + 0000 + 0000 + "},
-        // outside Code 128 B: a space in the symbol, the number as it is in the caption
-        {"A\u0151\u007fZ", Value(1), 1, "|A  Z00010001", "HB-A\u0151\u007fZ + 0001 + 0001 + "},
+        // outside Code 128 B: a space in the symbol and in the caption, which shows what it holds
+        {"A\u0151\u007fZ", Value(1), 1, "|A  Z00010001", "HB-A  Z + 0001 + 0001 + "},
         // no HAWB barcode number: an empty barcode area
         {"", Value(1), 1, "", ""},
     };
@@ -178,6 +178,42 @@ TEST(ForwarderWalk, AHawbBarcodeJoinsItsNumberPieceAndCountAndAwbBarcodesStayCod
         // Every AWB label: its own barcode in Code 128 C at 50 px, whatever came before.
         EXPECT_EQ(shownIn(printed, hawb + 2, "cbBarCode", "QrBarCode"), QLatin1Char('|') + LabelSheet::barcodeOf(awbLabel.awb, hawb));
         EXPECT_EQ(symbols.value(hawb + 2), "128C at 50");
+    }
+}
+
+TEST(ForwarderWalk, AHawbBarcodeOfEveryLengthStaysInItsBandWithItsQuietZones)
+{
+    // Code 128 reads only with ten modules of white on either side. Columns of 96 mm (the default
+    // margins) and of 95 mm, the narrowest that a label fits.
+    for (const double leftMargin : {7.0, 8.0}) {
+        SCOPED_TRACE(leftMargin);
+        ForwarderSheet sheet;
+        sheet.setting(QStringLiteral("L6_LeftMargin"), Value(leftMargin));
+        sheet.setting(QStringLiteral("L6_RightMargin"), Value(6.0));
+        auto label = hawbLabel;
+        label.hawbPcs = 9999;
+        const QString number = QStringLiteral("X7Y8Z9W0V1U2T3");
+        for (int length = 1; length <= 14; ++length) {
+            sheet.addGroup(length, length, 1, label, true);
+            sheet.setForwarderFields(length, number.left(length));
+            sheet.setPieceNumber(length, Value(9999));
+        }
+        sheet.padTo(18);
+        const auto view = sheet.printView(6);
+        const auto layout = layoutFor(6, view.get());
+        QMap<int, QString> placed;
+        addProbe(*layout, *layout->cbBarCode, [&] {
+            TQRAsBarcode& b = *layout->QrBarCode;
+            const double quietZone = 10 * b.Modul();
+            const double right = layout->cbBarCode->width().px() - b.left().px() - b.BarcodeWidth();
+            return QStringLiteral("%1 %2").arg(b.left().px() >= quietZone).arg(right >= quietZone);
+        }, placed);
+        const auto printed = walkLayout(*layout);
+        for (int length = 1; length <= 14; ++length) {
+            SCOPED_TRACE(length);
+            EXPECT_EQ(shownIn(printed, length, "cbBarCode", "QrBarCode"), QLatin1Char('|') + number.left(length) + QStringLiteral("99999999"));
+            EXPECT_EQ(placed.value(length), "1 1");
+        }
     }
 }
 

@@ -158,11 +158,15 @@ private:
 
 std::vector<PrintedBand> walkLayout(TfrmQrParent& layout)
 {
+    layout.ApplyPageMargins();
+    return walkPreparedLayout(layout);
+}
+
+std::vector<PrintedBand> walkPreparedLayout(TfrmQrParent& layout)
+{
     std::vector<PrintedBand> log;
     int pages = 0;
     PictureSink sink([&pages](const QPicture&) { ++pages; });
-    // The margins of the settings, as a print run applies them.
-    layout.ApplyPageMargins();
     for (const auto& band : layout.QRepLabel.bands())
         band->add<Recorder>(*band, *layout.PrintView(), pages, log);
     renderReport(layout.QRepLabel, sink);

@@ -87,8 +87,11 @@ struct PrintedBand {
 };
 
 // Walks a layout over its view, with the page margins of the settings and a recorder on every
-// band; no paper.
+// band; no paper. The margins are taken as they stand: labels that would not fit on the sheet
+// are not fitted (walkPreparedLayout after FitLabelsOnSheet does what a print run does).
 std::vector<PrintedBand> walkLayout(TfrmQrParent& layout);
+// The same walk with the margins that the layout has now.
+std::vector<PrintedBand> walkPreparedLayout(TfrmQrParent& layout);
 
 // The bands that printed for one slot, and the label's height.
 std::vector<PrintedBand> bandsOfSlot(const std::vector<PrintedBand>& all, int slot);

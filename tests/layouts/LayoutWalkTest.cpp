@@ -260,7 +260,7 @@ TEST(LayoutWalk, TheLabelSizeSettingMovesHeaderAndFooterByMillimetres)
     };
     const Case cases[] = {
         {6, nullptr, 0}, {6, "0", 0}, {6, "98", 0}, {6, "100", 2}, {6, "95.5", -2.5},
-        {4, "149", 0},   {4, "151", 2}, {4, "146", -3},
+        {4, "149", 0},   {4, "151", 2}, {4, "148", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 a page, size %2").arg(c.perPage).arg(QLatin1String(c.size)).toStdString());
@@ -282,6 +282,53 @@ TEST(LayoutWalk, TheLabelSizeSettingMovesHeaderAndFooterByMillimetres)
         const auto blank = bandsOfSlot(printed, 2);
         EXPECT_EQ(bandNames(blank), QStringList{"qrbHeader"});
         EXPECT_NEAR(labelHeightPx(blank), designPx + grow, 0.01);
+    }
+}
+
+TEST(LayoutWalk, AShortLabelLengthTakesTheStripsDownToTheContentAndNeverBelow)
+{
+    // The strips give what they have: the header down to nothing, the footer down to its issuer
+    // line; every kind of label keeps one height, so each stays in its cell.
+    struct Case {
+        int perPage;
+        bool forwarder;
+        const char* size;
+    };
+    const Case cases[] = {{4, false, "100"}, {4, false, "146"}, {6, false, "50"}, {4, true, "100"}, {6, true, "90"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 a page%2, size %3")
+                         .arg(c.perPage)
+                         .arg(QLatin1String(c.forwarder ? ", forwarder" : ""), QLatin1String(c.size))
+                         .toStdString());
+        LabelSheet sheet;
+        sheet.setting(QStringLiteral("DorvikMod"), Value(c.forwarder));
+        sheet.setting(c.perPage == 4 ? QStringLiteral("L4_LabelSize") : QStringLiteral("L6_LabelSize"),
+                      Value(QString::fromLatin1(c.size)));
+        sheet.addEveryKindOfLabel(awbLabel, hawbLabel, c.perPage);
+        const auto view = sheet.printView(c.perPage);
+        std::unique_ptr<TfrmQrParent> layout;
+        if (c.forwarder)
+            layout = c.perPage == 4 ? std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view.get()))
+                                    : std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get()));
+        else
+            layout = layoutFor(c.perPage, view.get());
+        const label_fit::LabelMeasures m = layout->Measures();
+        const double wantedPx = (m.height + Length::mm(QString::fromLatin1(c.size).toDouble() - m.nominalMm)).px();
+        const double labelPx = std::max(wantedPx, m.content().px());
+        const auto printed = walkLayout(*layout);
+        for (const PrintedBand& band : printed)
+            EXPECT_GE(band.heightPx, 0) << band.band.toStdString() << " of slot " << band.slot;
+        for (const int slot : {1, 2, 3, 4}) {
+            SCOPED_TRACE(slot);
+            const auto bands = bandsOfSlot(printed, slot);
+            EXPECT_NEAR(labelHeightPx(bands), labelPx, 0.01);
+            const auto footer = findBand(bands, QStringLiteral("QrBFooter"));
+            if (slot != 3) {
+                EXPECT_GE(footer->heightPx, m.issuerLine.px() - 0.01);
+            }
+        }
+        // The first label starts at the top margin, the second row a label's height below it.
+        EXPECT_NEAR(bandsOfSlot(printed, 3).front().at.y(), Length::mm(5).px() + labelPx, 0.01);
     }
 }
 

@@ -1,0 +1,127 @@
+#include "LabelFit.h"
+
+#include "platform/report/Report.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace label_fit {
+
+using platform::report::Report;
+
+namespace {
+
+// Bisection steps: a 200 mm interval shrinks below a thousandth of a millimetre.
+constexpr int SearchSteps = 40;
+
+Length paperBottom()
+{
+    return Report::PaperHeight - SheetEdge;
+}
+
+} // namespace
+
+Length labelHeightFor(const LabelMeasures& m, double labelSizeMm)
+{
+    const Length height = labelSizeMm == 0 ? m.height : m.height + Length::mm(labelSizeMm - m.nominalMm);
+    return std::max(height, m.content());
+}
+
+double labelSizeFor(const LabelMeasures& m, Length height)
+{
+    return m.nominalMm + (height - m.height).mm();
+}
+
+int shortestLabelSize(const LabelMeasures& m)
+{
+    // A hair's allowance, so that a content that is a whole length after rounding errors is not
+    // rounded up a whole millimetre.
+    return int(std::ceil(labelSizeFor(m, m.content()) - 1e-9));
+}
+
+Length headerStripFor(const LabelMeasures& m, Length height)
+{
+    const Length white = std::max(height - m.content(), Length());
+    return std::clamp(m.header + (height - m.height) / 2, Length(), white);
+}
+
+MarkSpan markSpan(const LabelMeasures& m, Length topMargin, Length labelHeight)
+{
+    const Length top = topMargin + headerStripFor(m, labelHeight);
+    return {top, top + labelHeight * double(m.rows - 1) + m.content()};
+}
+
+bool fitsDown(const MarkSpan& span)
+{
+    return span.top >= SheetEdge && span.bottom <= paperBottom();
+}
+
+std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargin, Length wanted)
+{
+    // Both ends of the span move down as the label grows: the top by the header strip, the bottom
+    // by that and the rows above the last. So the heights that fit make one interval, found from
+    // whichever end `wanted` misses.
+    const auto span = [&](Length height) { return markSpan(m, topMargin, height); };
+    Length height = std::max(wanted, m.content());
+    if (span(height).bottom > paperBottom()) {
+        Length fits = m.content();
+        if (span(fits).bottom > paperBottom())
+            return std::nullopt;
+        Length fails = height;
+        for (int step = 0; step < SearchSteps; ++step) {
+            const Length middle = (fits + fails) / 2;
+            (span(middle).bottom <= paperBottom() ? fits : fails) = middle;
+        }
+        height = fits;
+    } else if (span(height).top < SheetEdge) {
+        // Only a top margin under SheetEdge with a short label: the header strip grows with the label.
+        Length fails = height;
+        Length fits = std::max(height, m.height) + (SheetEdge - std::min(topMargin, Length())) * 2;
+        if (span(fits).top < SheetEdge)
+            return std::nullopt;
+        for (int step = 0; step < SearchSteps; ++step) {
+            const Length middle = (fits + fails) / 2;
+            (span(middle).top >= SheetEdge ? fits : fails) = middle;
+        }
+        height = fits;
+    }
+    if (!fitsDown(span(height)))
+        return std::nullopt;
+    return height;
+}
+
+int largestTopMargin(const LabelMeasures& m)
+{
+    const MarkSpan span = markSpan(m, Length(), m.content());
+    return int(std::floor((paperBottom() - span.bottom).mm() + 1e-9));
+}
+
+Length columnWidth(const Across& across)
+{
+    return Report::columnWidthFor(across.left, across.right, across.columnSpace, 2);
+}
+
+bool fitsAcross(const Across& across)
+{
+    return across.left >= SheetEdge && across.right >= SheetEdge && columnWidth(across) >= LabelWidth;
+}
+
+Across fittingAcross(const Across& wanted)
+{
+    Across fit = wanted;
+    fit.left = std::max(fit.left, SheetEdge);
+    fit.right = std::max(fit.right, SheetEdge);
+    Length missing = (LabelWidth - columnWidth(fit)) * 2;
+    if (missing <= Length())
+        return fit;
+    const Length fromSpace = std::min(fit.columnSpace, missing);
+    fit.columnSpace -= fromSpace;
+    missing -= fromSpace;
+    // Then the margins, half from each as far as each goes.
+    const Length fromLeft = std::min(fit.left - SheetEdge, std::max(missing / 2, missing - (fit.right - SheetEdge)));
+    fit.left -= fromLeft;
+    fit.right -= std::min(fit.right - SheetEdge, missing - fromLeft);
+    return fit;
+}
+
+} // namespace label_fit
