@@ -79,7 +79,7 @@ LabelSheetPrintLock::LabelSheetPrintLock() : lock_(printTestFolder() + QStringLi
     lock_.lock();
 }
 
-QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi)
+QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi, const QString& queue)
 {
     const QString title = QStringLiteral("IATA_606_Labels");
     const LabelSheetPrintLock turn;
@@ -87,7 +87,7 @@ QStringList printLabelSheet(const std::function<void()>& print, const QString& o
     for (const QString& old : out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files))
         out.remove(old);
     print();
-    EXPECT_TRUE(waitForQueue(test_queues::pdf)) << "the PDF queue did not empty";
+    EXPECT_TRUE(waitForQueue(queue)) << "the PDF queue did not empty";
     const QString pdf = printedPdf(title);
     if (pdf.isEmpty())
         return {};

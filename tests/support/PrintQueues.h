@@ -53,10 +53,12 @@ private:
     QLockFile lock_;
 };
 
-// Runs `print`, which prints one label sheet (report title "IATA_606_Labels") on the PDF queue,
-// and renders what came out into `outFolder` at `dpi`: the page images in page order, none when
-// nothing printed. Takes the label sheets' turn on the queue and removes the sheet's PDF after.
-QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi);
+// Runs `print`, which prints one label sheet (report title "IATA_606_Labels") on the PDF queue
+// (or on `queue`, one of the cups-pdf queues), and renders what came out into `outFolder` at
+// `dpi`: the page images in page order, none when nothing printed. Takes the label sheets' turn
+// on the queues and removes the sheet's PDF after.
+QStringList printLabelSheet(const std::function<void()>& print, const QString& outFolder, int dpi,
+                            const QString& queue = test_queues::pdf);
 
 // A job title that no other test uses.
 QString uniqueJobTitle(const QString& stem);
