@@ -63,7 +63,9 @@ int main(int argc, char** argv)
                 layout = TfrmQrParent::New<TfrmQrAWB_4>(view.get());
             else
                 layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
+            // As a print run places them: the margins of the settings, fitted on the sheet.
             layout->ApplyPageMargins();
+            layout->FitLabelsOnSheet();
             const QString name = forwarder ? QStringLiteral("forwarder-%1.pdf") : QStringLiteral("labels-%1.pdf");
             layout->QRepLabel.savePdf(QDir(out).filePath(name.arg(perPage)));
         }
