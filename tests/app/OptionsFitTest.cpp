@@ -17,19 +17,6 @@
 
 namespace {
 
-// Top, bottom, left, right margin, label length, column space, as the spin edits show them.
-using Margins = std::array<int, 6>;
-
-void show(TF_Options& d, const Margins& m)
-{
-    d.E_TopMargin->setValue(m[0]);
-    d.E_BottomMargin->setValue(m[1]);
-    d.E_LeftMargin->setValue(m[2]);
-    d.E_RightMargin->setValue(m[3]);
-    d.E_LabelSize->setValue(m[4]);
-    d.E_ColumnSpace->setValue(m[5]);
-}
-
 class OptionsFitTest : public OptionsFixture {
 protected:
     OptionsFitTest() { setConfig("SelectedPrinter", Value(test_queues::pdf)); }

@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <array>
 
 class FakeMainWindow : public OptionsHost {
 public:
@@ -26,6 +27,11 @@ public:
     QString owner;
     QStringList calls;
 };
+
+// The six spin edits of the Printer page: top, bottom, left, right margin, label length, column space.
+using Margins = std::array<int, 6>;
+Margins shown(const TF_Options& d);
+void show(TF_Options& d, const Margins& m);
 
 class OptionsFixture : public EditorFixture {
 protected:

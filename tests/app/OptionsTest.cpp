@@ -21,23 +21,6 @@
 
 namespace {
 
-using Margins = std::array<int, 6>;  // top, bottom, left, right, label length, column space
-
-Margins shown(const TF_Options& d)
-{
-    return {d.E_TopMargin->value(), d.E_BottomMargin->value(), d.E_LeftMargin->value(),
-            d.E_RightMargin->value(), d.E_LabelSize->value(), d.E_ColumnSpace->value()};
-}
-
-void show(TF_Options& d, const Margins& m)
-{
-    d.E_TopMargin->setValue(m[0]);
-    d.E_BottomMargin->setValue(m[1]);
-    d.E_LeftMargin->setValue(m[2]);
-    d.E_RightMargin->setValue(m[3]);
-    d.E_LabelSize->setValue(m[4]);
-    d.E_ColumnSpace->setValue(m[5]);
-}
 
 class OptionsTest : public OptionsFixture {};
 

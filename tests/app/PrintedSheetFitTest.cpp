@@ -29,14 +29,7 @@ int toPixels(Length length)
     return int(length.mm() / Length::MillimetresPerInch * Dpi + 0.5);
 }
 
-// The margins and label length of one page size; null: not stored.
-struct PageSettings {
-    const char* top = nullptr;
-    const char* size = nullptr;
-    const char* left = nullptr;
-    const char* right = nullptr;
-    const char* space = nullptr;
-};
+using PageSettings = LabelSheet::PageSettings;
 
 // Where the labels of a page stand, as a print run with these settings places them.
 struct Cells {
@@ -118,12 +111,7 @@ public:
     {
         sheet.setting(QStringLiteral("SelectedPrinter"), Value(test_queues::pdf));
         sheet.setting(QStringLiteral("DorvikMod"), Value(forwarder));
-        const QString prefix = perPage == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
-        const std::pair<const char*, const char*> keys[] = {
-            {"TopMargin", s.top}, {"LabelSize", s.size}, {"LeftMargin", s.left}, {"RightMargin", s.right}, {"ColumnSpace", s.space}};
-        for (const auto& [key, value] : keys)
-            if (value)
-                sheet.setting(prefix + QLatin1String(key), Value(QString::fromLatin1(value).toInt()));
+        sheet.setPageSettings(perPage, s);
         const auto hawb = LabelSheet::label(QStringLiteral("501-22222222"), QStringLiteral("H-1"));
         sheet.addGroup(1, 1, 1, LabelSheet::label(QStringLiteral("501-12345675")));
         sheet.addGroup(2, 2, 1, hawb, true);

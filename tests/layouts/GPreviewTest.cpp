@@ -55,6 +55,15 @@ bool waitUntilFinished(TGPreview& window)
     return QTest::qWaitFor([&] { return window.Print->isEnabled(); }, 30000);
 }
 
+// A one-label report whose page is made, for windows shown without waiting.
+struct FinishedLabel {
+    FinishedLabel() { printer.start(); }
+    bool finished() { return QTest::qWaitFor([&] { return printer.isFinished(); }, 10000); }
+    LabelRows rows{1};
+    TestLabel label{rows.query()};
+    PreviewPrinter printer{label.report};
+};
+
 class GPreviewTest : public testing::Test {
 protected:
     void SetUp() override { TGPreviewInterface::Register(); }
@@ -195,11 +204,9 @@ TEST_F(GPreviewTest, PagesAndZoomsByButtonsAndKeysOnceGenerationHasFinished)
 
 TEST_F(GPreviewTest, ProgressShowsInStepsOfFiveAndWindowsTakeTheNextFreeName)
 {
-    LabelRows rows(1);
-    TestLabel label(rows.query());
-    PreviewPrinter printer(label.report);
-    printer.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printer.isFinished(); }, 10000));
+    FinishedLabel made;
+    ASSERT_TRUE(made.finished());
+    PreviewPrinter& printer = made.printer;
     TGPreviewInterface preview;
     QPointer<TGPreview> first = preview.Show(printer);
     QPointer<TGPreview> second = preview.Show(printer);
@@ -221,11 +228,9 @@ TEST_F(GPreviewTest, ProgressShowsInStepsOfFiveAndWindowsTakeTheNextFreeName)
 
 TEST_F(GPreviewTest, TheZoomButtonsAreOneGroupInWhichAllMayBeUp)
 {
-    LabelRows rows(1);
-    TestLabel label(rows.query());
-    PreviewPrinter printer(label.report);
-    printer.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printer.isFinished(); }, 10000));
+    FinishedLabel made;
+    ASSERT_TRUE(made.finished());
+    PreviewPrinter& printer = made.printer;
     TGPreviewInterface preview;
     QPointer<TGPreview> window = preview.Show(printer);
     const auto down = [&] {

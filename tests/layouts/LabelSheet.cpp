@@ -45,6 +45,16 @@ void LabelSheet::addGroup(int group, int slot, int count, const Label& label, bo
                     Value(label.transfer), Value(label.totalPcs), Value(label.hawb), Value(label.hawbPcs)});
 }
 
+void LabelSheet::setPageSettings(int perPage, const PageSettings& s)
+{
+    const QString prefix = perPage == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
+    const std::pair<const char*, const char*> keys[] = {
+        {"TopMargin", s.top}, {"LabelSize", s.size}, {"LeftMargin", s.left}, {"RightMargin", s.right}, {"ColumnSpace", s.space}};
+    for (const auto& [key, value] : keys)
+        if (value)
+            setting(prefix + QLatin1String(key), Value(QString::fromLatin1(value).toDouble()));
+}
+
 void LabelSheet::addBlank(int slot)
 {
     db.ExecSQL(QStringLiteral("insert into labels (REORDER,AWB,HAWB,BARLABEL) values (:r,'','','')"), {Value(slot)});

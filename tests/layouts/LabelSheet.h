@@ -53,6 +53,15 @@ public:
     // Writes BARLABEL and LABELCOUNT as the print command would for a counted group from 1.
     void setBarcodes(const QMap<int, QString>& bySlot);
     void setting(const QString& key, const Value& value) { db.WriteConfig(key, value); }
+    // The margins and label length of one page size, in millimetres; null: not stored.
+    struct PageSettings {
+        const char* top = nullptr;
+        const char* size = nullptr;
+        const char* left = nullptr;
+        const char* right = nullptr;
+        const char* space = nullptr;
+    };
+    void setPageSettings(int perPage, const PageSettings& settings);
     // The forwarder's fields of the label in `slot`: HAWB barcode number, free-text remark and
     // option-list id (-1: none); and its piece number (null: not numbered).
     void setForwarderFields(int slot, const QString& hawbBarcode, const QString& remark = {}, int optionId = -1);

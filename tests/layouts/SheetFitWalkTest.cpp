@@ -34,14 +34,7 @@ std::unique_ptr<TfrmQrParent> layoutFor(const Layout& l, Query* view)
                           : std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_6>(view));
 }
 
-// Settings of one page size; a null value is not stored.
-struct PageSettings {
-    const char* top = nullptr;
-    const char* size = nullptr;
-    const char* left = nullptr;
-    const char* right = nullptr;
-    const char* space = nullptr;
-};
+using PageSettings = LabelSheet::PageSettings;
 
 // A sheet of every kind of label (an AWB label, a HAWB label with its HAWB barcode number, a
 // blank one, an AWB label, blank labels to the end of the second page) with the settings.
@@ -49,12 +42,7 @@ struct FitSheet : LabelSheet {
     FitSheet(const Layout& l, const PageSettings& s)
     {
         setting(QStringLiteral("DorvikMod"), Value(l.forwarder));
-        const QString prefix = l.perPage == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
-        const std::pair<const char*, const char*> keys[] = {
-            {"TopMargin", s.top}, {"LabelSize", s.size}, {"LeftMargin", s.left}, {"RightMargin", s.right}, {"ColumnSpace", s.space}};
-        for (const auto& [key, value] : keys)
-            if (value)
-                setting(prefix + QLatin1String(key), Value(QString::fromLatin1(value).toDouble()));
+        setPageSettings(l.perPage, s);
         QFile(host.filePath(QStringLiteral("dolog"))).open(QIODevice::WriteOnly);
         addEveryKindOfLabel(label(QStringLiteral("125-12345675")), label(QStringLiteral("125-12345675"), QStringLiteral("HW-7")),
                             l.perPage);
