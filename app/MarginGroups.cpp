@@ -46,7 +46,6 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
 {
     using namespace label_fit;
     const auto value = [&](MarginGroup::Field field) { return group.values[size_t(field)]; };
-    const auto mm = [](Length length) { return QString::number(length.mm(), 'f', 1); };
     const int perPage = isFour(labelsPerPage) ? 4 : 6;
     const LabelMeasures m = LayoutMeasures(perPage, forwarder);
 
@@ -60,7 +59,7 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
             .arg(perPage)
             .arg(value(MarginGroup::LabelSize))
             .arg(value(MarginGroup::TopMargin))
-            .arg(mm(span.top), mm(span.bottom));
+            .arg(millimetres(span.top), millimetres(span.bottom));
     }
 
     const Across across{Length::mm(value(MarginGroup::LeftMargin)), Length::mm(value(MarginGroup::RightMargin)),
@@ -72,7 +71,7 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
             .arg(value(MarginGroup::LeftMargin))
             .arg(value(MarginGroup::RightMargin))
             .arg(value(MarginGroup::ColumnSpace))
-            .arg(mm(columnWidth(across)));
+            .arg(millimetres(columnWidth(across)));
     }
     return {};
 }

@@ -61,10 +61,11 @@ void write(const char* key, const Value& value)
     dmDB->WriteConfig(QLatin1String(key), value);
 }
 
-void showInformation(const QString& text)
+// A box with an OK button only.
+void showNotice(platform::MsgKind kind, const QString& text)
 {
     platform::MessageBoxRequest box;
-    box.kind = platform::MsgKind::Information;
+    box.kind = kind;
     box.text = text;
     box.buttons = platform::Ok;
     platform::showMessageBox(box);
@@ -242,7 +243,7 @@ void TF_Options::saveLanguage()
     const int chosen = chosenLanguage();
     if (chosen == dmDB->GetLanguageIndex())
         return;
-    showInformation(ResStr(SLanguageChangedRestart));
+    showNotice(platform::MsgKind::Information, ResStr(SLanguageChangedRestart));
     dmDB->SetLanguage(chosen);
     QCoreApplication::processEvents();
     // The new language applies from the next start: the run ends and returns to its host.
@@ -263,7 +264,7 @@ bool TF_Options::CheckPrinter()
     if (TfrmPrinterSettings::PrinterExists(L_Printer->text(), false))
         return true;
     PageControl1->setCurrentWidget(TS_Printer);
-    showInformation(ResStr(SSelectPrinter));
+    showNotice(platform::MsgKind::Information, ResStr(SSelectPrinter));
     return false;
 }
 
@@ -281,11 +282,7 @@ bool TF_Options::CheckLabelFit()
         PageControl1->setCurrentWidget(TS_Printer);
         // Shows that group, keeping the other.
         (perPage == 4 ? R_4Labels : R_6Labels)->setChecked(true);
-        platform::MessageBoxRequest box;
-        box.kind = platform::MsgKind::Warning;
-        box.text = why;
-        box.buttons = platform::Ok;
-        platform::showMessageBox(box);
+        showNotice(platform::MsgKind::Warning, why);
         return false;
     }
     return true;

@@ -19,6 +19,18 @@ Length paperBottom()
     return Report::PaperHeight - SheetEdge;
 }
 
+// The height nearest to `fails` at which `fits` holds, given that it holds at `fitting` and that
+// it changes only once between the two.
+template <typename Fits>
+Length boundary(Length fitting, Length failing, Fits fits)
+{
+    for (int step = 0; step < SearchSteps; ++step) {
+        const Length middle = (fitting + failing) / 2;
+        (fits(middle) ? fitting : failing) = middle;
+    }
+    return fitting;
+}
+
 } // namespace
 
 Length labelHeightFor(const LabelMeasures& m, double labelSizeMm)
@@ -61,31 +73,21 @@ std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargi
     // Both ends of the span move down as the label grows: the top by the header strip, the bottom
     // by that and the rows above the last. So the heights that fit make one interval, found from
     // whichever end `wanted` misses.
-    const auto span = [&](Length height) { return markSpan(m, topMargin, height); };
+    const auto bottomFits = [&](Length height) { return markSpan(m, topMargin, height).bottom <= paperBottom(); };
+    const auto topFits = [&](Length height) { return markSpan(m, topMargin, height).top >= SheetEdge; };
     Length height = std::max(wanted, m.content());
-    if (span(height).bottom > paperBottom()) {
-        Length fits = m.content();
-        if (span(fits).bottom > paperBottom())
+    if (!bottomFits(height)) {
+        if (!bottomFits(m.content()))
             return std::nullopt;
-        Length fails = height;
-        for (int step = 0; step < SearchSteps; ++step) {
-            const Length middle = (fits + fails) / 2;
-            (span(middle).bottom <= paperBottom() ? fits : fails) = middle;
-        }
-        height = fits;
-    } else if (span(height).top < SheetEdge) {
+        height = boundary(m.content(), height, bottomFits);
+    } else if (!topFits(height)) {
         // Only a top margin under SheetEdge with a short label: the header strip grows with the label.
-        Length fails = height;
-        Length fits = std::max(height, m.height) + (SheetEdge - std::min(topMargin, Length())) * 2;
-        if (span(fits).top < SheetEdge)
+        const Length tall = std::max(height, m.height) + (SheetEdge - std::min(topMargin, Length())) * 2;
+        if (!topFits(tall))
             return std::nullopt;
-        for (int step = 0; step < SearchSteps; ++step) {
-            const Length middle = (fits + fails) / 2;
-            (span(middle).top >= SheetEdge ? fits : fails) = middle;
-        }
-        height = fits;
+        height = boundary(tall, height, topFits);
     }
-    if (!fitsDown(span(height)))
+    if (!fitsDown(markSpan(m, topMargin, height)))
         return std::nullopt;
     return height;
 }
@@ -94,6 +96,11 @@ int largestTopMargin(const LabelMeasures& m)
 {
     const MarkSpan span = markSpan(m, Length(), m.content());
     return int(std::floor((paperBottom() - span.bottom).mm() + 1e-9));
+}
+
+QString millimetres(Length length)
+{
+    return QString::number(length.mm(), 'f', 1);
 }
 
 Length columnWidth(const Across& across)

@@ -2,6 +2,7 @@
 
 #include "platform/report/Length.h"
 
+#include <QString>
 #include <optional>
 
 // How the labels of a layout stand on the A4 sheet, and when they fit: every mark of every label
@@ -56,6 +57,9 @@ bool fitsDown(const MarkSpan& span);
 std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargin, Length wanted);
 // The largest top margin at which labels of their content alone fit, in whole millimetres.
 int largestTopMargin(const LabelMeasures& m);
+
+// A size as the messages and the log give it: millimetres with one decimal.
+QString millimetres(Length length);
 
 // The page's margins across: two columns of labels side by side.
 struct Across {

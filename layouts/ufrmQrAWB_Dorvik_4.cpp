@@ -1,7 +1,5 @@
 #include "ufrmQrAWB_Dorvik_4.h"
 
-#include "store/udmDB.h"
-
 #include <typeinfo>
 
 using namespace platform::report;

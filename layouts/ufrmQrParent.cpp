@@ -126,23 +126,18 @@ void TfrmQrParent::SaveDesignHeights()
     HeaderHeight = qrbHeader->height();
     FooterHeight = QrBFooter->height();
     BarCodeBandHeight = cbBarCode->height();
+    // Measured once: the label-size adjustment of every label reads them.
+    Measures_.height = DesignLabelHeight();
+    Measures_.header = HeaderHeight;
+    Measures_.footer = FooterHeight;
+    Measures_.issuerLine = QRLabel1->top() + textLineHeight(QRLabel1->font());
+    Measures_.nominalMm = NominalLabelHeight();
+    Measures_.rows = QRepLabel.recordsPerColumn();
 }
 
 Length TfrmQrParent::DesignLabelHeight() const
 {
     return HeaderHeight + cbAirLine->height() + BarCodeBandHeight + cbAWBNum->height() + FooterHeight;
-}
-
-label_fit::LabelMeasures TfrmQrParent::Measures() const
-{
-    label_fit::LabelMeasures m;
-    m.height = DesignLabelHeight();
-    m.header = HeaderHeight;
-    m.footer = FooterHeight;
-    m.issuerLine = QRLabel1->top() + textLineHeight(QRLabel1->font());
-    m.nominalMm = NominalLabelHeight();
-    m.rows = QRepLabel.recordsPerColumn();
-    return m;
 }
 
 int TfrmQrParent::LabelsPerPage() const
@@ -219,7 +214,6 @@ double TfrmQrParent::LabelSizeOfRun()
 void TfrmQrParent::FitLabelsOnSheet()
 {
     using namespace label_fit;
-    const auto mm = [](Length length) { return QString::number(length.mm(), 'f', 1); };
     QStringList changes;
 
     const Across wantedAcross{QRepLabel.leftMargin(), QRepLabel.rightMargin(), QRepLabel.columnSpace()};
@@ -229,7 +223,7 @@ void TfrmQrParent::FitLabelsOnSheet()
         QRepLabel.setRightMargin(across.right);
         QRepLabel.setColumnSpace(across.columnSpace);
         changes << QStringLiteral("left margin %1 mm, right margin %2 mm, column space %3 mm")
-                       .arg(mm(across.left), mm(across.right), mm(across.columnSpace));
+                       .arg(millimetres(across.left), millimetres(across.right), millimetres(across.columnSpace));
     }
 
     const LabelMeasures m = Measures();
@@ -239,12 +233,12 @@ void TfrmQrParent::FitLabelsOnSheet()
     if (!height) {
         throw ELabelsDoNotFit(ResStr(SLabelsCannotFitSheet)
                                   .arg(LabelsPerPage())
-                                  .arg(mm(QRepLabel.topMargin()))
+                                  .arg(millimetres(QRepLabel.topMargin()))
                                   .arg(largestTopMargin(m)));
     }
     if (*height != wanted) {
         FittedLabelSize_ = labelSizeFor(m, *height);
-        changes << QStringLiteral("labels of %1 mm").arg(mm(*height));
+        changes << QStringLiteral("labels of %1 mm").arg(millimetres(*height));
     }
     if (!changes.isEmpty())
         Log(QStringLiteral("The labels' settings do not fit on the A4 sheet; printed with ") + changes.join(QStringLiteral(", ")));
@@ -393,11 +387,15 @@ void TfrmQrParent::KeepBarcodeInBand(Length left)
     // Code 128 needs ten modules of white on either side to be read.
     constexpr int QuietZoneModules = 10;
     const double band = cbBarCode->width().px();
+    // Measured once (an encoding): at the layouts' ratio of 2 every element is whole modules.
     const int modules = QrBarCode->BarcodeWidth() / QrBarCode->Modul();
-    while (QrBarCode->Modul() > 1 && (modules + 2 * QuietZoneModules) * QrBarCode->Modul() > band)
-        QrBarCode->SetModul(QrBarCode->Modul() - 1);
-    const double width = QrBarCode->BarcodeWidth();
-    const double quietZone = QuietZoneModules * QrBarCode->Modul();
+    int modul = QrBarCode->Modul();
+    while (modul > 1 && (modules + 2 * QuietZoneModules) * modul > band)
+        --modul;
+    if (modul != QrBarCode->Modul())
+        QrBarCode->SetModul(modul);
+    const double width = modules * modul;
+    const double quietZone = QuietZoneModules * modul;
     const bool fitsAtLeft = left.px() >= quietZone && left.px() + width + quietZone <= band;
     QrBarCode->setLeft(fitsAtLeft ? left : Length::px((band - width) / 2));
 }

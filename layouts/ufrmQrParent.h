@@ -86,7 +86,7 @@ public:
     void KeepBarcodeInBand(Length left);
 
     // The heights of this layout's label as designed, and those of layout L.
-    label_fit::LabelMeasures Measures() const;
+    const label_fit::LabelMeasures& Measures() const { return Measures_; }
     template <typename L>
     static label_fit::LabelMeasures MeasuresOf()
     {
@@ -185,6 +185,8 @@ private:
 
     platform::db::Query* Query_ = nullptr;
     bool IsBlankLabel_ = false;
+    // The heights of the label as designed, saved with the design heights.
+    label_fit::LabelMeasures Measures_;
     // The label length that makes the labels fit, when the stored one does not.
     std::optional<double> FittedLabelSize_;
     // The stored settings read so far; null for one that is not stored.
