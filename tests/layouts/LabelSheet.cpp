@@ -1,6 +1,10 @@
 #include "LabelSheet.h"
 
 #include "barcode/qrBarcode.h"
+#include "layouts/ufrmQrAWB_4.h"
+#include "layouts/ufrmQrAWB_6.h"
+#include "layouts/ufrmQrAWB_Dorvik_4.h"
+#include "layouts/ufrmQrAWB_Dorvik_6.h"
 #include "platform/report/Length.h"
 
 #include <QDir>
@@ -119,6 +123,17 @@ std::unique_ptr<Query> LabelSheet::printView(int perPage)
 {
     readTablesAgain();
     return db.OpenQuery(QStringLiteral("select * from v_%1PageLabelToPrint order by OrderToPage").arg(perPage), {});
+}
+
+std::unique_ptr<TfrmQrParent> newLayout(int perPage, bool forwarder, Query* view)
+{
+    if (forwarder && perPage == 4)
+        return TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view);
+    if (forwarder)
+        return TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view);
+    if (perPage == 4)
+        return TfrmQrParent::New<TfrmQrAWB_4>(view);
+    return TfrmQrParent::New<TfrmQrAWB_6>(view);
 }
 
 namespace {

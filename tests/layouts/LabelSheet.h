@@ -83,6 +83,10 @@ public:
     BoxRecorder boxes;
 };
 
+// The layout that prints `perPage` (4 or 6) labels a page, the forwarder's or the standard one,
+// on the view.
+std::unique_ptr<TfrmQrParent> newLayout(int perPage, bool forwarder, Query* view);
+
 // One band as it printed: where, how high and what its enabled printables showed: a text its
 // caption, a data text "=" and its field, a barcode "|" and its text, a picture "picture" or
 // "no picture".

@@ -4,10 +4,7 @@
 // the airline bar's logo or name.
 #include "LabelSheet.h"
 
-#include "layouts/ufrmQrAWB_4.h"
 #include "layouts/ufrmQrAWB_6.h"
-#include "layouts/ufrmQrAWB_Dorvik_4.h"
-#include "layouts/ufrmQrAWB_Dorvik_6.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,18 +18,11 @@ namespace {
 const LabelSheet::Label awbLabel = LabelSheet::label(QStringLiteral("125-12345675"));
 const LabelSheet::Label hawbLabel = LabelSheet::label(QStringLiteral("125-12345675"), QStringLiteral("HW-77/a"));
 
-std::unique_ptr<TfrmQrParent> layoutFor(int perPage, Query* view)
-{
-    if (perPage == 4)
-        return TfrmQrParent::New<TfrmQrAWB_4>(view);
-    return TfrmQrParent::New<TfrmQrAWB_6>(view);
-}
-
 // The printed chain of one slot, as text.
 std::vector<PrintedBand> walkSlots(LabelSheet& sheet, int perPage)
 {
     const auto view = sheet.printView(perPage);
-    const auto layout = layoutFor(perPage, view.get());
+    const auto layout = newLayout(perPage, false, view.get());
     return walkLayout(*layout);
 }
 
@@ -178,8 +168,7 @@ TEST(LayoutWalk, EachWaybillNumberPrintsUnderItsOwnTitleOnEveryLayout)
             sheet.addGroup(2, 2, 1, awbLabel);
             sheet.padTo(l.perPage);
             const auto view = sheet.printView(l.perPage);
-            const std::unique_ptr<TfrmQrParent> layout =
-                l.forwarder ? TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get()) : layoutFor(l.perPage, view.get());
+            const auto layout = newLayout(l.perPage, l.forwarder, view.get());
             const auto printed = walkLayout(*layout);
             QStringList hawb{QStringLiteral("HAWB under ") + t.hawb};
             QStringList awb{QStringLiteral("AWB under ") + t.awb};
@@ -306,12 +295,7 @@ TEST(LayoutWalk, AShortLabelLengthTakesTheStripsDownToTheContentAndNeverBelow)
                       Value(QString::fromLatin1(c.size)));
         sheet.addEveryKindOfLabel(awbLabel, hawbLabel, c.perPage);
         const auto view = sheet.printView(c.perPage);
-        std::unique_ptr<TfrmQrParent> layout;
-        if (c.forwarder)
-            layout = c.perPage == 4 ? std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view.get()))
-                                    : std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get()));
-        else
-            layout = layoutFor(c.perPage, view.get());
+        const auto layout = newLayout(c.perPage, c.forwarder, view.get());
         const label_fit::LabelMeasures m = layout->Measures();
         const double wantedPx = (m.height + Length::mm(QString::fromLatin1(c.size).toDouble() - m.nominalMm)).px();
         const double labelPx = std::max(wantedPx, m.content().px());

@@ -5,10 +5,6 @@
 // which setting to change.
 #include "LabelSheet.h"
 
-#include "layouts/ufrmQrAWB_4.h"
-#include "layouts/ufrmQrAWB_6.h"
-#include "layouts/ufrmQrAWB_Dorvik_4.h"
-#include "layouts/ufrmQrAWB_Dorvik_6.h"
 #include "platform/Exception.h"
 #include "platform/report/Report.h"
 
@@ -24,15 +20,6 @@ struct Layout {
     int perPage;
     bool forwarder;
 };
-
-std::unique_ptr<TfrmQrParent> layoutFor(const Layout& l, Query* view)
-{
-    if (l.forwarder)
-        return l.perPage == 4 ? std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view))
-                              : std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view));
-    return l.perPage == 4 ? std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_4>(view))
-                          : std::unique_ptr<TfrmQrParent>(TfrmQrParent::New<TfrmQrAWB_6>(view));
-}
 
 using PageSettings = LabelSheet::PageSettings;
 
@@ -138,7 +125,7 @@ TEST(SheetFitWalk, SettingsThatFitPrintAsTheyAreAndTheOthersGiveWayJustEnough)
                              .toStdString());
             FitSheet sheet(layout, c.settings);
             const auto view = sheet.printView(layout.perPage);
-            const auto printable = layoutFor(layout, view.get());
+            const auto printable = newLayout(layout.perPage, layout.forwarder, view.get());
             printable->ApplyPageMargins();
             if (outcome == Nothing) {
                 try {

@@ -2,10 +2,6 @@
 // files in the folder named on the command line (labels-6.pdf, labels-4.pdf, forwarder-6.pdf,
 // forwarder-4.pdf), to look at as a person would. Not a test.
 #include "layouts/LabelSheet.h"
-#include "layouts/ufrmQrAWB_4.h"
-#include "layouts/ufrmQrAWB_6.h"
-#include "layouts/ufrmQrAWB_Dorvik_4.h"
-#include "layouts/ufrmQrAWB_Dorvik_6.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,15 +50,7 @@ int main(int argc, char** argv)
         sheet.setting(QStringLiteral("DorvikMod"), Value(forwarder ? 1 : 0));
         for (const int perPage : {6, 4}) {
             const auto view = sheet.printView(perPage);
-            std::unique_ptr<TfrmQrParent> layout;
-            if (forwarder && perPage == 4)
-                layout = TfrmQrParent::New<TfrmQrAWB_Dorvik_4>(view.get());
-            else if (forwarder)
-                layout = TfrmQrParent::New<TfrmQrAWB_Dorvik_6>(view.get());
-            else if (perPage == 4)
-                layout = TfrmQrParent::New<TfrmQrAWB_4>(view.get());
-            else
-                layout = TfrmQrParent::New<TfrmQrAWB_6>(view.get());
+            const auto layout = newLayout(perPage, forwarder, view.get());
             // As a print run places them: the margins of the settings, fitted on the sheet.
             layout->ApplyPageMargins();
             layout->FitLabelsOnSheet();
