@@ -9,6 +9,7 @@
 #include "platform/FileDialog.h"
 #include "platform/ModalDialog.h"
 #include "platform/ModalRun.h"
+#include "platform/print/PrintSystemCall.h"
 #include "store/uMsgDialog.h"
 #include "store/uResourceStrings.h"
 #include "store/udmDB.h"
@@ -261,6 +262,7 @@ int TF_Options::chosenLanguage() const
 
 bool TF_Options::CheckPrinter()
 {
+    const platform::print::PrintSystemCall printSystem(ResStr(SPrintSystemSilent));
     if (TfrmPrinterSettings::PrinterExists(L_Printer->text(), false))
         return true;
     PageControl1->setCurrentWidget(TS_Printer);
@@ -307,6 +309,7 @@ void TF_Options::B_PrinterSetupClick()
     QString printer = L_Printer->text();
     QString bin = L_OutPutBin->text();
     int binId = binId_;
+    const platform::print::PrintSystemCall printSystem(ResStr(SPrintSystemSilent));
     if (!TfrmPrinterSettings::Select(printer, bin, true, binId))
         return;
     L_Printer->setText(printer);

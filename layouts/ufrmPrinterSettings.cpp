@@ -1,5 +1,6 @@
 #include "ufrmPrinterSettings.h"
 
+#include "platform/ErrorReport.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
@@ -92,7 +93,9 @@ TfrmPrinterSettings::TfrmPrinterSettings(bool ShowBins, QWidget* parent) : QDial
     setTabOrder(btnCancel, cbxOutputBin);
     cbxPrinters->setFocus();
 
-    connect(cbxPrinters, &QComboBox::currentIndexChanged, this, &TfrmPrinterSettings::cbxPrintersChange);
+    // The operator's choice of printer asks the print system for its trays, which may fail.
+    connect(cbxPrinters, &QComboBox::currentIndexChanged, this,
+            [this] { platform::runGuarded([this] { cbxPrintersChange(); }); });
 }
 
 void TfrmPrinterSettings::keyPressEvent(QKeyEvent* event)

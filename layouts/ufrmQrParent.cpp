@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 #include "platform/Failure.h"
 #include "platform/db/FieldRead.h"
+#include "platform/print/PrintSystemCall.h"
 #include "platform/report/ImageFile.h"
 #include "platform/report/PaintUnits.h"
 #include "store/StrUtils.h"
@@ -166,6 +167,9 @@ void TfrmQrParent::SetQuery(platform::db::Query* query)
 
 void TfrmQrParent::runGuardedPrint(const std::function<void()>& run)
 {
+    // The whole run, its preview included, is one call to the print system: a print system that
+    // does not answer ends it within the call's answer time, with one box that says so.
+    const platform::print::PrintSystemCall printSystem(ResStr(SPrintSystemSilent));
     try {
         run();
     } catch (const TNoNeedPrint_Exception&) {

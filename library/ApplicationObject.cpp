@@ -1,11 +1,14 @@
 #include "ApplicationObject.h"
 
+#include "LibraryUnits.h"
+
 #include "store/Translations.h"
 #include "store/uConst.h"
 #include "store/udmDB.h"
 
 #include <QApplication>
-#include <memory>
+#include <QThread>
+#include <mutex>
 
 namespace {
 
@@ -42,24 +45,37 @@ struct ApplicationArguments {
     }
 };
 
-// The application object that the library made goes when the library is unloaded, before the
-// Qt libraries go with it; its arguments go after it.
-struct OwnApplication {
-    std::unique_ptr<ApplicationArguments> arguments;
-    std::unique_ptr<QApplication> application;
-};
-
-OwnApplication ownApplication;
-
 } // namespace
 
-void ensureApplicationObject()
+void setUpLibrary()
 {
-    if (QCoreApplication::instance())
-        return;
-    ownApplication.arguments = std::make_unique<ApplicationArguments>();
-    ownApplication.application =
-        std::make_unique<QApplication>(ownApplication.arguments->argc, ownApplication.arguments->argv);
+    // Two threads of a host may make their first call at once: one sets up, the other waits for
+    // it and finds everything made.
+    static std::mutex setUp;
+    const std::lock_guard guard(setUp);
+    static bool done = false;
+    if (!QCoreApplication::instance()) {
+        // Made once and never destroyed: at the host's exit Qt's own globals are gone before any
+        // destructor of ours could run, and the library is never unloaded (it is linked with
+        // -z nodelete), so the object lives as long as the process, with its arguments.
+        auto* arguments = new ApplicationArguments;
+        new QApplication(arguments->argc, arguments->argv);
+    }
+    if (!done) {
+        initializeLibraryUnits();
+        loadInterfaceLanguage();
+        done = true;
+    }
+}
+
+QString whyNoWindowsHere()
+{
+    const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application)
+        return QStringLiteral("the host's application object cannot show windows");
+    if (QThread::currentThread() != application->thread())
+        return QStringLiteral("called on another thread than the one the application's windows run on");
+    return {};
 }
 
 void loadInterfaceLanguage()

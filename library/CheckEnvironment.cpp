@@ -1,13 +1,12 @@
 #include "CheckEnvironment.h"
 
-#include "HostArgs.h"
-
 #include "platform/MessageBox.h"
 #include "store/uConst.h"
 #include "store/uMsgDialog.h"
 #include "store/uResourceStrings.h"
 
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -23,15 +22,30 @@ bool databaseFilesPresent(const QString& hostFolder)
 
 } // namespace
 
-bool CheckEnvironment(const char* folder, int32_t folderLen, platform::InstanceLock& lock)
+QString singleInstanceLockFile(const QString& hostFolder)
+{
+    const QString dataFolder = GetDataFolder(hostFolder);
+    return dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("userdb");
+}
+
+bool CheckEnvironment(const QString& hostFolder, platform::InstanceLock& lock)
 {
     bool result = true;
-    if (!lock.tryLock()) {
+    switch (lock.tryLock()) {
+    case platform::InstanceLock::Outcome::Held:
+        break;
+    case platform::InstanceLock::Outcome::HeldElsewhere:
         result = false;
         MsgDialog(ResStr(SSingleInstanceOnly), ResStr(SSingleInstanceDetail), platform::MsgKind::Information,
                   platform::Ok, 0, platform::Ok);
+        break;
+    case platform::InstanceLock::Outcome::Unavailable:
+        // Nothing to keep two calls apart with (most often the database is missing, which the
+        // check below tells the operator): the call is not stopped for it.
+        std::fprintf(stderr, "Parvex: no single-instance lock (%s); the call goes on without it\n", qPrintable(lock.error()));
+        break;
     }
-    if (!databaseFilesPresent(hostFolder(folder, folderLen))) {
+    if (!databaseFilesPresent(hostFolder)) {
         result = false;
         platform::MessageBoxRequest box;
         box.kind = platform::MsgKind::Error;

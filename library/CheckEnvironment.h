@@ -2,13 +2,17 @@
 
 #include "platform/InstanceLock.h"
 
+#include <QString>
 #include <cstdint>
 
-// The name of the single-instance lock that every working call takes.
-inline constexpr const char* SingleInstanceLockName = "Parvex";
+// The file that carries the single-instance lock of the host folder's data folder: its user
+// database, which every process working on those databases opens, whatever its user. Empty when
+// there is no data folder.
+QString singleInstanceLockFile(const QString& hostFolder);
 
 // Whether this call may work: it takes the single-instance lock into `lock` and checks that the
 // data folder of the host folder holds both database files, telling the operator in a box about
-// each problem found (another instance first). True means the call now holds the lock; when
-// another instance holds it, `lock` is left without it.
-bool CheckEnvironment(const char* folder, int32_t folderLen, platform::InstanceLock& lock);
+// each problem found (another instance first). When another instance holds the lock, `lock` is
+// left without it and the result is false; when no lock can be made at all, the call goes on
+// without one, said in one line on standard error.
+bool CheckEnvironment(const QString& hostFolder, platform::InstanceLock& lock);

@@ -2,8 +2,12 @@
 
 #include "platform/DataFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 QByteArray hostBytes(const char* text, int32_t length)
 {
@@ -12,17 +16,28 @@ QByteArray hostBytes(const char* text, int32_t length)
     return QByteArray(text, length);
 }
 
-QString hostFolder(const char* folder, int32_t length)
+HostFolder::HostFolder(const char* folder, int32_t length)
 {
-    const QByteArray bytes = hostBytes(folder, length);
+    QByteArray bytes = hostBytes(folder, length);
     if (bytes.isEmpty())
-        return {};
-    // A relative folder is taken from the current folder at the time of the call, so that the
-    // libraries and files in it are always named by full path.
-    return platform::withTrailingSeparator(QFileInfo(QFile::decodeName(bytes)).absoluteFilePath());
+        return;
+    if (!bytes.startsWith('/'))
+        bytes.prepend(QFile::encodeName(QDir::currentPath()) + '/');
+    if (QByteArrayView(bytes).isValidUtf8() || bytes.contains('\0')) {
+        path_ = platform::withTrailingSeparator(QFileInfo(QFile::decodeName(bytes)).absoluteFilePath());
+        return;
+    }
+    descriptor_ = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    path_ = descriptor_ >= 0 ? QStringLiteral("/proc/self/fd/%1/").arg(descriptor_) : QString();
 }
 
-bool hostFolderExists(const QString& folder)
+HostFolder::~HostFolder()
 {
-    return !folder.isEmpty() && !folder.contains(QChar(0)) && QFileInfo(folder).isDir();
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool HostFolder::exists() const
+{
+    return !path_.isEmpty() && !path_.contains(QChar(0)) && QFileInfo(path_).isDir();
 }

@@ -7,40 +7,50 @@
 #include "CheckEnvironment.h"
 #include "HostArgs.h"
 #include "RunModal.h"
-#include "LibraryUnits.h"
 #include "StrMem.h"
 #include "uXMLData.h"
 
 #include "platform/InstanceLock.h"
 #include "store/udmDB.h"
 
+#include <cstdio>
+
 namespace {
 
-// What every working call does first: the application object (Qt gives each top-level window
-// its own taskbar button, so the main window needs no option for it), what the units set up once,
-// and the interface language.
-void prepareCall()
+// What every working call does first: the set-up (Qt gives each top-level window its own taskbar
+// button, so the main window needs no option for it). A call that shows or prints through windows
+// is refused with one line on standard error, before anything is written, when this thread cannot
+// show them.
+bool prepareCall(const char* callName, bool needsWindows)
 {
-    ensureApplicationObject();
-    initializeLibraryUnits();
-    loadInterfaceLanguage();
+    setUpLibrary();
+    if (!needsWindows)
+        return true;
+    const QString why = whyNoWindowsHere();
+    if (why.isEmpty())
+        return true;
+    std::fprintf(stderr, "%s: %s; nothing was done\n", callName, qPrintable(why));
+    return false;
 }
 
-// The frame of a call that works on the database: the host folder must exist; then the
-// application object and language, the lock, the environment check and the opened data module
-// for `work`. The data module goes before the lock, whatever happens.
+// The frame of a call that works on the database: the host folder must exist; then the set-up,
+// the lock, the environment check, the language and the opened data module for `work`. The data
+// module goes before the lock, whatever happens.
 template <typename Work>
-void withOpenDatabase(const char* Folder, int32_t FolderLen, Work work)
+void withOpenDatabase(const char* callName, bool needsWindows, const char* Folder, int32_t FolderLen, Work work)
 {
-    const QString folder = hostFolder(Folder, FolderLen);
-    if (!hostFolderExists(folder))
+    const HostFolder folder(Folder, FolderLen);
+    if (!folder.exists())
         return;
-    prepareCall();
-    platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
-    if (!CheckEnvironment(Folder, FolderLen, lock))
+    if (!prepareCall(callName, needsWindows))
         return;
+    platform::InstanceLock lock{singleInstanceLockFile(folder.path())};
+    if (!CheckEnvironment(folder.path(), lock))
+        return;
+    // Only the call that holds the lock changes the language that the process's texts are in.
+    loadInterfaceLanguage();
     DataModuleScope dataModule;
-    dmDB->OpenDatabase(folder);
+    dmDB->OpenDatabase(folder.path());
     work();
     dmDB->DBConnection.disconnect();
 }
@@ -52,11 +62,15 @@ extern "C" {
 void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
 {
     try {
-        prepareCall();
+        if (!prepareCall("RunParvexModal", true))
+            return;
         // The lock is released when the call ends, whatever happened in it.
-        platform::InstanceLock lock{QString::fromLatin1(SingleInstanceLockName)};
-        if (CheckEnvironment(Folder, FolderLen, lock))
-            RunModal(Xml, XmlLen, Folder, FolderLen);
+        const HostFolder folder(Folder, FolderLen);
+        platform::InstanceLock lock{singleInstanceLockFile(folder.path())};
+        if (CheckEnvironment(folder.path(), lock)) {
+            loadInterfaceLanguage();
+            RunModal(Xml, XmlLen, folder.path());
+        }
     } catch (...) {
         // A failure must not end the host, and its operator should read why the run ended.
         reportCallFailure("RunParvexModal", std::current_exception());
@@ -66,7 +80,7 @@ void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t
 void PrintXML(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
 {
     try {
-        withOpenDatabase(Folder, FolderLen, [&] { TPvXMLData::PrintJob(Xml, XmlLen); });
+        withOpenDatabase("PrintXML", true, Folder, FolderLen, [&] { TPvXMLData::PrintJob(Xml, XmlLen); });
     } catch (...) {
         // Shown after the data module and the lock are gone.
         reportCallFailure("PrintXML", std::current_exception());
@@ -82,7 +96,8 @@ void GetServiceXML(const char* Folder, int32_t FolderLen, char** OutXml, int32_t
         return;
     *OutLen = 0;
     try {
-        withOpenDatabase(Folder, FolderLen, [&] {
+        // Needs no window: its boxes go to standard error where none can be shown.
+        withOpenDatabase("GetServiceXML", false, Folder, FolderLen, [&] {
             if (dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
                 TPvXMLData::BuildServiceXML(QStringLiteral("DORVIK_OPTINFO"), *OutXml, *OutLen);
         });

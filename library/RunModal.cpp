@@ -1,7 +1,6 @@
 #include "RunModal.h"
 
 #include "CallFrame.h"
-#include "HostArgs.h"
 #include "uXMLData.h"
 
 #include "app/Main.h"
@@ -13,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
@@ -62,10 +62,9 @@ private:
 
 } // namespace
 
-void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen)
+void RunModal(const char* Xml, int32_t XmlLen, const QString& hostFolder)
 {
-    const QString folder = hostFolder(Folder, FolderLen);
-    if (!hostFolderExists(folder))
+    if (hostFolder.isEmpty() || !QFileInfo(hostFolder).isDir())
         return;
     // A request to end the run (a language change in the settings dialog) belongs to this run
     // alone: the host's next call starts without it.
@@ -74,7 +73,7 @@ void RunModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t Folde
     // main window after it.
     MainWindowScope mainWindow;
     DataModuleScope dataModule;
-    dmDB->OpenDatabase(folder);
+    dmDB->OpenDatabase(hostFolder);
     mainWindow.create();
 
     // The splash is made in any case, but only a run without a job shows it: a job goes straight

@@ -105,11 +105,16 @@ QDomDocument parse(const Text& text)
 
 } // namespace
 
+void CheckJobLength(qint64 bytes)
+{
+    if (bytes > XmlJobLimits::MaxBytes)
+        throw EXMLDocError(QStringLiteral("The XML job is %1 bytes long; a job may have at most %2.")
+                               .arg(bytes).arg(XmlJobLimits::MaxBytes));
+}
+
 QDomDocument ParseJobDocument(const QByteArray& xml)
 {
-    if (xml.size() > XmlJobLimits::MaxBytes)
-        throw EXMLDocError(QStringLiteral("The XML job is %1 bytes long; a job may have at most %2.")
-                               .arg(xml.size()).arg(XmlJobLimits::MaxBytes));
+    CheckJobLength(xml.size());
     if (!hasByteOrderMark(xml) && !declaresEncoding(xml) && !isUtf8(xml))
         return parse(fromLatin2(xml));
     return parse(xml);

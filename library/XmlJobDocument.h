@@ -22,6 +22,10 @@ inline constexpr int MaxNodes = 250'000;
 inline constexpr int MaxDepth = 64;
 } // namespace XmlJobLimits
 
+// Raises EXMLDocError for a job of `bytes` bytes, more than a job may hold. A host's declared
+// length is checked with it before its text is copied.
+void CheckJobLength(qint64 bytes);
+
 // Parses the text of a job as its host passed it. The encoding is the one the text declares (or
 // its byte order mark shows); a text without either is UTF-8, or ISO-8859-2 when it is not valid
 // UTF-8, the 8-bit encoding of the service-level XML that the same hosts read. Whitespace-only

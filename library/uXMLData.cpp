@@ -4,9 +4,9 @@
 #include "StrMem.h"
 
 #include "platform/Exception.h"
+#include "platform/ReplaceFile.h"
 #include "store/udmDB.h"
 
-#include <QFile>
 #include <QStringEncoder>
 #include <cstring>
 #include <limits>
@@ -64,12 +64,7 @@ void TPvXMLData::BuildServiceXML(const QString& ClType, char*& OutXml, int32_t& 
 
 void TPvXMLData::WriteSideFile(const QString& name, const QByteArray& text)
 {
-    const QString path = dmDB->Folder() + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw platform::EFileError(QStringLiteral("I/O error: cannot create %1: %2").arg(path, file.errorString()));
-    if (file.write(text) != text.size() || !file.flush())
-        throw platform::EFileError(QStringLiteral("I/O error: cannot write %1: %2").arg(path, file.errorString()));
+    platform::replaceFile(dmDB->Folder() + name, text);
 }
 
 void StrToPCharMem(const QByteArray& S, char*& P, int32_t& Len)

@@ -34,7 +34,8 @@ public:
     // entries, and the job is saved byte for byte in the side file "Last_Input_xml.xml" of the
     // host folder. qryLabels computes no captions meanwhile. True when the job was parsed and had
     // a first LABEL. Nothing escapes: a failure is shown in the import's error box, which names
-    // the side file, and the rows written before it stay. An empty job changes nothing. Needs an
+    // the side file, and the rows written before it stay. An empty job changes nothing, and nor
+    // does one longer than a job may be, which is refused in the box before it is read. Needs an
     // open dmDB. PrintJob (with the print command) calls it, as RunModal does.
     static bool ImportXML(const char* Xml, int32_t XmlLen);
     // Imports a job (ImportXML) and, when it had a first LABEL, prints the sheet four or six a page
@@ -71,7 +72,8 @@ public:
     static void BuildServiceXML(const QString& ClType, char*& OutXml, int32_t& OutLen);
 
 private:
-    // Creates or overwrites the side file `name` in the host folder with `text`.
+    // Makes the side file `name` in the host folder hold `text`, as a file of its own: nothing
+    // is written through a link or a FIFO that stands at the name (platform::replaceFile).
     static void WriteSideFile(const QString& name, const QByteArray& text);
     // The import's error box: the failure's class name and message, and where the job was saved.
     static void ShowJobFailure(std::exception_ptr failure) noexcept;

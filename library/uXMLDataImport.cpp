@@ -113,6 +113,10 @@ bool TPvXMLData::ImportXML(const char* Xml, int32_t XmlLen)
 {
     bool result = false;
     try {
+        // A job too long to import is refused by the length its host declares, before any of it
+        // is read: the sheet and the side file stay as they were.
+        if (Xml)
+            CheckJobLength(XmlLen);
         const LabelCaptionsDetached detached(*dmDB);
         TPvXMLData job(hostBytes(Xml, XmlLen));
         if (job.FXml.isEmpty())

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QRegularExpression>
 #include <array>
 #include <cstdio>
@@ -126,7 +127,8 @@ bool hasDisplay()
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return false;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return app && QGuiApplication::platformName() != QLatin1String("offscreen")
+    // Windows belong to the application's own thread; a call from any other shows none.
+    return app && QThread::currentThread() == app->thread() && QGuiApplication::platformName() != QLatin1String("offscreen")
         && QGuiApplication::platformName() != QLatin1String("minimal");
 }
 

@@ -56,7 +56,7 @@ int showMessageBox(const MessageBoxRequest& request);
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 void setMessageBoxHandler(MessageBoxHandler handler);
 
-// True when boxes and windows can be shown to a person.
+// True when boxes and windows can be shown to a person, on this thread.
 bool hasDisplay();
 
 } // namespace platform

@@ -1,18 +1,16 @@
 #include "uConst.h"
 
 #include "platform/DataFolder.h"
-#include "store/HostFolder.h"
 
 #include <QDir>
 
 QString GetDataFolder(const QString& base)
 {
-    const QString fallback = base.isEmpty() ? currentHostFolder() : base;
-    QString result = fallback;
+    QString result = base;
     const QString common = platform::commonAppDataFolder();
     if (!common.isEmpty()) {
         const QString folder = platform::withTrailingSeparator(common) + QLatin1String(DataSubFolder);
-        result = QDir().mkpath(folder) ? folder : fallback;
+        result = QDir().mkpath(folder) ? folder : base;
     }
     return ToShortPath(result);
 }

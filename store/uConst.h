@@ -20,8 +20,8 @@ public:
 };
 
 // The data folder, with a trailing separator, in canonical form: the common application-data
-// folder's "Parvex/" subfolder (created when missing), or Base when that cannot be had. An empty
-// Base stands for the host folder of the running call.
+// folder's "Parvex/" subfolder (created when missing), or Base (the host folder) when that cannot
+// be had.
 QString GetDataFolder(const QString& base);
 
 // The canonical form of an existing path; empty for one that does not exist.

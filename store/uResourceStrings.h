@@ -54,6 +54,7 @@ enum ResStringId : int {
     SLabelsDoNotFitDown = 64882,    // %1 labels a page, %2 length, %3 top margin, %4 and %5 where the print runs
     SLabelsDoNotFitAcross = 64883,  // %1 labels a page, %2 label width, %3 to %5 the margins, %6 the column width
     SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
+    SPrintSystemSilent = 64885,
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

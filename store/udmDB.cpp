@@ -1,6 +1,5 @@
 #include "udmDB.h"
 
-#include "HostFolder.h"
 #include "uConst.h"
 #include "uResourceStrings.h"
 
@@ -17,11 +16,6 @@ constexpr const char* SqliteClientFile = "libsqlite3.so.0";
 // fixdb is the connection's main schema; userdb is attached under its own name.
 constexpr const char* DatabaseSchemas[] = {"main", "userdb"};
 } // namespace
-
-QString currentHostFolder()
-{
-    return dmDB ? dmDB->Folder() : QString();
-}
 
 TdmDB::TdmDB() : qryLabels(DBConnection), qryGroup(DBConnection)
 {
@@ -44,7 +38,7 @@ void TdmDB::OpenDatabase(const QString& folder)
     DBConnection.disconnect();
     DBConnection.setApi(nullptr);
     DBConnection.setApi(platform::db::SqliteApi::load(folder_ + QLatin1String(SqliteClientFile)));
-    const QString dataFolder = GetDataFolder(QString());
+    const QString dataFolder = GetDataFolder(folder_);
     OpenDB(dataFolder + QStringLiteral("fixdb"), dataFolder + QStringLiteral("userdb"));
 }
 

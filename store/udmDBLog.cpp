@@ -34,7 +34,7 @@ void Log(const QString& message)
 {
     if (!dmDB || !QFile::exists(dmDB->Folder() + QStringLiteral("dolog")))
         return;
-    const QString dataFolder = GetDataFolder(QString());
+    const QString dataFolder = GetDataFolder(dmDB->Folder());
     // Without a data folder the name alone would land in whatever the current folder is.
     if (dataFolder.isEmpty())
         throw platform::EFileError(QStringLiteral("I/O error: no data folder for Parvex.log"));

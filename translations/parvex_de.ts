@@ -729,5 +729,10 @@
         <comment>64884</comment>
         <translation>%1 Etiketten pro Seite passen unter einem oberen Rand von %2 mm auch in ihrer kürzesten Form nicht auf ein A4-Blatt. Stellen Sie in den Einstellungen den oberen Rand für %1 Etiketten pro Seite auf höchstens %3 mm.</translation>
     </message>
+    <message>
+        <source>The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.</source>
+        <comment>64885</comment>
+        <translation>Das Drucksystem antwortet nicht, daher kann nichts gedruckt werden. Prüfen Sie, ob der Druckdienst läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 </TS>

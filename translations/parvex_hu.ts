@@ -729,5 +729,10 @@
         <comment>64884</comment>
         <translation>%1 címke/oldal %2 mm-es felső margó alatt a legrövidebb címkékkel sem fér el egy A4-es lapon. A beállításokban állítsa a %1 címke/oldal felső margóját legfeljebb %3 mm-re.</translation>
     </message>
+    <message>
+        <source>The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.</source>
+        <comment>64885</comment>
+        <translation>A nyomtatási rendszer nem válaszol, ezért semmit sem lehet nyomtatni. Ellenőrizze, hogy fut-e a nyomtatási szolgáltatás, majd próbálja újra.</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,20 @@
 #include "Connection.h"
 #include "DatabaseError.h"
 
+#include <QStringDecoder>
+
 namespace platform::db {
+namespace {
+
+// A stored text exactly as it was written: QString::fromUtf8 would drop a leading U+FEFF, and
+// the value read back would no longer equal the stored one.
+QString storedText(const char* utf8, int bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8, bytes));
+}
+
+} // namespace
 
 Statement::Statement(const Connection& connection, const QString& sql) : connection_(connection)
 {
@@ -95,11 +108,11 @@ Value Statement::column(int i) const
     case SQLITE_NULL: return Value();
     case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(a.column_blob(stmt_, i));
-        return Value(QString::fromUtf8(data, a.column_bytes(stmt_, i)));
+        return Value(storedText(data, a.column_bytes(stmt_, i)));
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(a.column_text(stmt_, i));
-        return Value(QString::fromUtf8(text, a.column_bytes(stmt_, i)));
+        return Value(storedText(text, a.column_bytes(stmt_, i)));
     }
     }
 }

@@ -11,6 +11,13 @@ public:
     const char* className() const noexcept override { return "EPrinter"; }
 };
 
+// The print system did not answer within the time a call has for it (PrintSystemCall.h): no
+// printer is to blame.
+class EPrintSystemSilent : public EPrinter {
+public:
+    using EPrinter::EPrinter;
+};
+
 // The failure of a job for a printer that is not (or no longer) installed.
 inline EPrinter printerNotInstalled(const QString& printer)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/print/CupsHandles.h"
 #include "platform/print/PrintError.h"
+#include "platform/print/SchedulerConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,18 +30,23 @@ int submitPdf(const QString& printer, const QString& pdfPath, const QString& tit
     if (!pdf.open(QIODevice::ReadOnly))
         fail(printer, QStringLiteral("cannot read the print file %1: %2").arg(pdfPath, pdf.errorString()));
 
+    // The destination interface reaches local queues, queues shared by a print server and
+    // network printers alike (through the local scheduler), and answers every refusal with an
+    // IPP status. A print system that does not answer in time is told as such, not as a refusal.
+    const SchedulerConnection scheduler;
+    http_t* const http = scheduler.http();
     const QByteArray name = printer.toUtf8();
-    const DestsPtr dest = namedDest(name.constData());
+    const DestsPtr dests = http ? allDests(http) : DestsPtr();
+    scheduler.throwIfUnanswered();
+    const DestsPtr dest = namedDest(dests, name.constData());
     if (!dest)
         throw printerNotInstalled(printer);
 
-    // The destination interface reaches local queues, queues shared by a print server and
-    // network printers alike (through the local scheduler), and answers every refusal with an
-    // IPP status.
-    http_t* const http = CUPS_HTTP_DEFAULT;
     const DestInfoPtr info(cupsCopyDestInfo(http, dest.get()));
-    if (!info)
+    if (!info) {
+        scheduler.throwIfUnanswered();
         fail(printer, QStringLiteral("cannot read the printer's capabilities: %1").arg(lastCupsError()));
+    }
 
     cups_option_t* options = nullptr;
     int optionCount = 0;
@@ -57,12 +63,15 @@ int submitPdf(const QString& printer, const QString& pdfPath, const QString& tit
     const ipp_status_t created = cupsCreateDestJob(http, dest.get(), info.get(), &jobId,
                                                    jobTitle.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (created > IPP_STATUS_OK_CONFLICTING || jobId <= 0)
+    if (created > IPP_STATUS_OK_CONFLICTING || jobId <= 0) {
+        scheduler.throwIfUnanswered();
         fail(printer, QStringLiteral("the job was refused: %1").arg(lastCupsError()));
+    }
 
     const QByteArray fileName = QFileInfo(pdfPath).fileName().toUtf8();
     if (cupsStartDestDocument(http, dest.get(), info.get(), jobId, fileName.constData(),
                               CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+        scheduler.throwIfUnanswered();
         const QString why = lastCupsError();
         cupsCancelDestJob(http, dest.get(), jobId);
         fail(printer, QStringLiteral("the job was refused: %1").arg(why));
@@ -76,6 +85,7 @@ int submitPdf(const QString& printer, const QString& pdfPath, const QString& tit
     const bool readFailed = read < 0;
     const ipp_status_t finished = cupsFinishDestDocument(http, dest.get(), info.get());
     if (readFailed || finished > IPP_STATUS_OK_CONFLICTING) {
+        scheduler.throwIfUnanswered();
         const QString why = readFailed ? pdf.errorString() : lastCupsError();
         cupsCancelDestJob(http, dest.get(), jobId);
         fail(printer, QStringLiteral("the job could not be sent: %1").arg(why));

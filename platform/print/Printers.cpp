@@ -1,19 +1,23 @@
 #include "platform/print/Printers.h"
 
 #include "platform/print/CupsHandles.h"
+#include "platform/print/SchedulerConnection.h"
 
 namespace platform::print {
 
 QStringList installedPrinters()
 {
-    cups_dest_t* list = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &list);
-    const DestsPtr dests(list, DestsDeleter{count});
+    const SchedulerConnection scheduler;
+    if (!scheduler.http())
+        return {};
+    const DestsPtr dests = allDests(scheduler.http());
+    // A print system that does not answer lists no printer, yet has not said that there is none.
+    scheduler.throwIfUnanswered();
     QStringList names;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < dests.get_deleter().count; ++i) {
         // An instance is a set of saved options on a queue, not a printer of its own.
-        if (list[i].instance == nullptr)
-            names << QString::fromUtf8(list[i].name);
+        if (dests.get()[i].instance == nullptr)
+            names << QString::fromUtf8(dests.get()[i].name);
     }
     return names;
 }

@@ -1,5 +1,7 @@
 #include "platform/print/Trays.h"
 
+#include "platform/print/SchedulerConnection.h"
+
 #include <QFile>
 #include <cups/cups.h>
 // libcups marks its PPD interface deprecated, but it is the one that lists a queue's InputSlot
@@ -60,10 +62,15 @@ std::vector<qint16> trayIdsFor(const std::vector<QString>& keywords)
 std::vector<Tray> traysOf(const QString& printer)
 {
     const QByteArray name = printer.toUtf8();
+    const SchedulerConnection scheduler;
+    if (!scheduler.http())
+        return {};
     PpdFile file;
     time_t modified = 0;
-    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, name.constData(), &modified, file.path, sizeof file.path) != HTTP_STATUS_OK)
+    if (cupsGetPPD3(scheduler.http(), name.constData(), &modified, file.path, sizeof file.path) != HTTP_STATUS_OK) {
+        scheduler.throwIfUnanswered();
         return {};
+    }
     file.ppd = ppdOpenFile(file.path);
     if (!file.ppd)
         return {};

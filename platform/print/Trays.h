@@ -15,9 +15,10 @@ struct Tray {
 };
 
 // The printer's trays in the driver's order; empty when the printer does not exist, cannot be
-// asked, or offers no choice of tray. Ids are derived from the keywords alone: the same printer
-// gives the same ids in every run, no two of its trays share one, and none is 0, which stands
-// for "no particular tray".
+// asked, or offers no choice of tray. Throws EPrintSystemSilent when the print system does not
+// answer in time. Ids are derived from the keywords alone: the same printer gives the same ids
+// in every run, no two of its trays share one, and none is 0, which stands for "no particular
+// tray".
 std::vector<Tray> traysOf(const QString& printer);
 
 // The ids for a list of tray keywords, as traysOf assigns them (exposed for tests).

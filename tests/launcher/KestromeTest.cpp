@@ -2,8 +2,6 @@
 // boxes it and the library show go to standard error, one line each.
 #include "LibraryFixture.h"
 
-#include "library/CheckEnvironment.h"
-
 #include "platform/InstanceLock.h"
 #include "store/uResourceStrings.h"
 #include "support/Recorders.h"
@@ -65,8 +63,8 @@ TEST_F(KestromeTest, StartsTheApplicationFromItsOwnFolder)
     EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
     EXPECT_GE(took, 1000);  // the splash's second
     // The call had the launcher's folder as its host folder: the lock is free again afterwards.
-    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-    EXPECT_TRUE(probe.tryLock());
+    platform::InstanceLock probe(lockFile());
+    EXPECT_EQ(probe.tryLock(), platform::InstanceLock::Outcome::Held);
 }
 
 TEST_F(KestromeTest, OneBoxForEachReasonNotToStart)
@@ -106,8 +104,8 @@ TEST_F(KestromeTest, AFailureInsideTheRunIsShownByTheLibrary)
 TEST_F(KestromeTest, ASecondStartIsRefusedByTheLibrary)
 {
     install(Library | SqliteClient);
-    platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
-    ASSERT_TRUE(running.tryLock());
+    platform::InstanceLock running(lockFile());
+    ASSERT_EQ(running.tryLock(), platform::InstanceLock::Outcome::Held);
     const HostRun run = start();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(boxLines(run.err),

@@ -2,7 +2,6 @@
 // check with its boxes, the data module's life, the error boxes and the interface language.
 #include "LibraryFixture.h"
 
-#include "library/CheckEnvironment.h"
 #include "library/Parvex.h"
 
 #include "platform/InstanceLock.h"
@@ -11,7 +10,6 @@
 #include "support/Recorders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -51,13 +49,17 @@ void expectDatabaseMissingBox(const MessageBoxRequest& box)
     EXPECT_EQ(box.buttons, platform::MsgButtons(platform::Ok));
 }
 
-bool lockIsFree()
-{
-    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-    return probe.tryLock();
-}
-
-using EntryFrameTest = LibraryFixture;
+class EntryFrameTest : public LibraryFixture {
+protected:
+    bool lockIsFree() const
+    {
+        platform::InstanceLock probe(lockFile());
+        return probe.tryLock() == platform::InstanceLock::Outcome::Held;
+    }
+    // The main database file gone: the environment check refuses every call with its box, while
+    // the lock, on the user database, can still be held.
+    void removeMainDatabase() const { ASSERT_TRUE(QFile::remove(dataFolder().dataFolder() + QStringLiteral("fixdb"))); }
+};
 
 TEST_F(EntryFrameTest, AWorkingCallLeavesNothingBehind)
 {
@@ -78,8 +80,8 @@ TEST_F(EntryFrameTest, HeldLockRefusesEveryCallAndStaysHeld)
     setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
     for (const WorkingCall& call : workingCalls) {
         SCOPED_TRACE(call.name);
-        platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
-        ASSERT_TRUE(running.tryLock());
+        platform::InstanceLock running(lockFile());
+        ASSERT_EQ(running.tryLock(), platform::InstanceLock::Outcome::Held);
         {
             BoxRecorder boxes;
             call.run(hostFolderBytes());
@@ -100,13 +102,13 @@ TEST_F(EntryFrameTest, HeldLockRefusesEveryCallAndStaysHeld)
 
 TEST_F(EntryFrameTest, DatabaseMissingShowsItsBoxAfterTheSingleInstanceBox)
 {
-    resetDataFolder(TempDataFolder::Files::None);
+    removeMainDatabase();
     for (const bool lockHeld : {false, true}) {
         for (const WorkingCall& call : workingCalls) {
             SCOPED_TRACE(std::string(call.name) + (lockHeld ? ", lock held" : ""));
-            platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
+            platform::InstanceLock running(lockFile());
             if (lockHeld) {
-                ASSERT_TRUE(running.tryLock());
+                ASSERT_EQ(running.tryLock(), platform::InstanceLock::Outcome::Held);
             }
             BoxRecorder boxes;
             call.run(hostFolderBytes());
@@ -134,7 +136,7 @@ TEST_F(EntryFrameTest, UnusableHostFolder)
     }
     // The modal run still checks its environment: here the database is missing, so it says so,
     // and it opens nothing without a folder.
-    resetDataFolder(TempDataFolder::Files::None);
+    removeMainDatabase();
     BoxRecorder boxes;
     RunParvexModal(nullptr, 0, nullptr, 0);
     RunParvexModal(nullptr, 0, missing.constData(), -1);
@@ -171,25 +173,27 @@ TEST_F(EntryFrameTest, HostFolderWithoutSqliteClientGivesOneErrorBox)
     }
 }
 
-// A lock that cannot be taken (here a folder stands where its file goes) stops every call with
-// its error box; no call runs without the lock.
-TEST_F(EntryFrameTest, ALockThatCannotBeTakenEndsTheCallInItsErrorBox)
+// Without the user database no lock can be made: that does not stop a call, which says so in one
+// line and goes on to the environment check, whose box refuses it.
+TEST_F(EntryFrameTest, NoLockAtAllLetsTheCallGoOnAndSaysSo)
 {
-    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
-    const QString lockFile = platform::InstanceLock::filePath(QString::fromLatin1(SingleInstanceLockName));
-    ASSERT_TRUE(QDir().mkpath(lockFile));
+    resetDataFolder(TempDataFolder::Files::None);
     for (const WorkingCall& call : workingCalls) {
         SCOPED_TRACE(call.name);
         BoxRecorder boxes;
+        testing::internal::CaptureStderr();
         call.run(hostFolderBytes());
+        const QByteArray err = QByteArray::fromStdString(testing::internal::GetCapturedStderr());
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].kind, MsgKind::Error);
-        EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QLatin1String(call.name) + QStringLiteral(":\rEFileError\rCannot take the lock Parvex: ")))
-            << boxes.boxes()[0].text.toStdString();
+        expectDatabaseMissingBox(boxes.boxes()[0]);
+        QList<QByteArray> lockLines;
+        for (const QByteArray& line : err.split('\n'))
+            if (line.startsWith("Parvex: no single-instance lock"))
+                lockLines.append(line);
+        ASSERT_EQ(lockLines.size(), 1) << err.toStdString();
+        EXPECT_TRUE(lockLines[0].contains("/userdb: ")) << lockLines[0].toStdString();
         EXPECT_EQ(dmDB, nullptr);
-        EXPECT_FALSE(QFileInfo::exists(hostFolder() + QStringLiteral("Last_Service_xml.xml")));
     }
-    QDir().rmdir(lockFile);
 }
 
 // A call made while another call of this process runs (here from the box of the running call,
@@ -198,7 +202,7 @@ TEST_F(EntryFrameTest, ALockThatCannotBeTakenEndsTheCallInItsErrorBox)
 TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
 {
     const QByteArray folder = hostFolderBytes();
-    resetDataFolder(TempDataFolder::Files::None);
+    removeMainDatabase();
     std::vector<MessageBoxRequest> nestedBoxes;
     HostRun otherProcess;
     bool lockHeldAfterNested = false;
@@ -238,8 +242,8 @@ TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
 TEST_F(EntryFrameTest, BoxesSpeakTheLanguageChosenForTheHostProgram)
 {
     TdmDB().SetLanguage(3);  // German
-    platform::InstanceLock running(QString::fromLatin1(SingleInstanceLockName));
-    ASSERT_TRUE(running.tryLock());
+    platform::InstanceLock running(lockFile());
+    ASSERT_EQ(running.tryLock(), platform::InstanceLock::Outcome::Held);
     BoxRecorder boxes;
     PrintXML(nullptr, 0, hostFolderBytes().constData(), int32_t(hostFolderBytes().size()));
     const QString german = ResStr(SSingleInstanceOnly);

@@ -1,8 +1,7 @@
 // libParvex.so as a foreign host sees it: a program written in C loads it by path, without a
 // display, and calls its exports in a process of its own.
 #include "LibraryFixture.h"
-
-#include "library/CheckEnvironment.h"
+#include "XmlJobFixture.h"
 
 #include "platform/InstanceLock.h"
 #include "store/uResourceStrings.h"
@@ -13,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +21,12 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 class HostProgramTest : public LibraryFixture {
@@ -34,6 +40,15 @@ protected:
     HostRun service() const
     {
         return runHost({QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()});
+    }
+    // A service call refused by the single-instance lock: its box alone, and nothing handed out.
+    static void expectRefused(const HostRun& run)
+    {
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "OutLen=0 OutXml=untouched\n");
+        EXPECT_EQ(boxLines(run.err), QList<QByteArray>{"Information: " + (ResStr(SSingleInstanceOnly) + QStringLiteral(" ")
+                                                                           + ResStr(SSingleInstanceDetail)).toUtf8()})
+            << run.err.toStdString();
     }
 };
 
@@ -51,8 +66,8 @@ TEST_F(HostProgramTest, ReadsTheServiceLevelsAndFreesTheBuffer)
 TEST_F(HostProgramTest, SecondInstanceIsRefusedUntilTheFirstEnds)
 {
     setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
-    platform::InstanceLock first(QString::fromLatin1(SingleInstanceLockName));
-    ASSERT_TRUE(first.tryLock());
+    platform::InstanceLock first(lockFile());
+    ASSERT_EQ(first.tryLock(), platform::InstanceLock::Outcome::Held);
     const HostRun refused = service();
     EXPECT_EQ(refused.exitCode, 0);
     EXPECT_EQ(refused.out, "OutLen=0 OutXml=untouched\n");
@@ -64,6 +79,48 @@ TEST_F(HostProgramTest, SecondInstanceIsRefusedUntilTheFirstEnds)
     first.unlock();
     const HostRun next = service();
     EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+}
+
+// Another runtime folder, as a service beside a desktop session has, meets the same lock.
+TEST_F(HostProgramTest, ACallWithAnotherRuntimeFolderIsRefused)
+{
+    QTemporaryDir otherRuntime;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    platform::InstanceLock first(lockFile());
+    ASSERT_EQ(first.tryLock(), platform::InstanceLock::Outcome::Held);
+    expectRefused(runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
+                             {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()},
+                             environment));
+}
+
+// Another user who may write the databases meets the same lock, and works once it is free. He
+// may not reach the build tree, so the host program and the library lie in the host folder.
+TEST_F(HostProgramTest, ACallOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the host as another user";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host as another user";
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const QString program = hostFolder() + QStringLiteral("parvex_host");
+    const QString library = hostFolder() + QStringLiteral("libParvex.so");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_HOST_PROGRAM), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_LIBRARY_FILE), library));
+    // Folders that all may enter and write, database files that all may read and write.
+    for (const QString& folder : {hostFolder(), dataFolder().commonFolder(), dataFolder().dataFolder()})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    for (const char* name : {"fixdb", "userdb"})
+        ASSERT_TRUE(QFile::setPermissions(dataFolder().dataFolder() + QLatin1String(name), QFileDevice::Permissions(0x6666)));
+    const QStringList asNobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                               program, library, QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()};
+    platform::InstanceLock first(lockFile());
+    ASSERT_EQ(first.tryLock(), platform::InstanceLock::Outcome::Held);
+    expectRefused(runProgram(QStringLiteral("setpriv"), asNobody));
+
+    first.unlock();
+    const HostRun next = runProgram(QStringLiteral("setpriv"), asNobody);
+    EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n") << next.err.toStdString();
 }
 
 TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
@@ -122,8 +179,8 @@ TEST_F(HostProgramTest, FailuresAreToldOnStandardErrorAndTheCallReturns)
     const QList<QByteArray> boxes = boxLines(noClient.err);
     ASSERT_EQ(boxes.size(), 1) << noClient.err.toStdString();
     EXPECT_TRUE(boxes[0].startsWith("Error: PrintXML: ELibraryError None of the dynamic libraries can be found"));
-    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-    EXPECT_TRUE(probe.tryLock());
+    platform::InstanceLock probe(lockFile());
+    EXPECT_EQ(probe.tryLock(), platform::InstanceLock::Outcome::Held);
 }
 
 TEST_F(HostProgramTest, EachHostProgramHasItsOwnLanguage)
@@ -153,6 +210,96 @@ TEST_F(HostProgramTest, EachHostProgramHasItsOwnLanguage)
         ASSERT_EQ(boxes.size(), 1) << run.err.toStdString();
         EXPECT_TRUE(boxes[0].startsWith(c.boxStart)) << boxes[0].toStdString();
     }
+}
+
+// Most hosts keep the library loaded until they end, and some are linked against it: they exit
+// with their own status and keep their buffered output, after a call that read the service levels
+// and after one that ran a job.
+TEST_F(HostProgramTest, HostsThatKeepTheLibraryLoadedExitWithTheirOwnStatus)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const QString job = hostFolder() + QStringLiteral("job.xml");
+    ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
+    QProcessEnvironment keepLoaded;
+    keepLoaded.insert(QStringLiteral("PARVEX_HOST_KEEP_LOADED"), QStringLiteral("1"));
+    const QString library = QStringLiteral(PARVEX_LIBRARY_FILE);
+    const QByteArray length = QByteArray::number(twoRowServiceText().size());
+    struct Case {
+        const char* name;
+        QString program;
+        QStringList arguments;
+        QProcessEnvironment environment;
+        QByteArray out;
+    };
+    const Case cases[] = {
+        {"loaded by path, service levels", QStringLiteral(PARVEX_HOST_PROGRAM),
+         {library, QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()}, keepLoaded,
+         "OutLen=" + length + " OutXml=set\n"},
+        {"loaded by path, a job", QStringLiteral(PARVEX_HOST_PROGRAM),
+         {library, QStringLiteral("print"), folderArgument(), QStringLiteral("-"), job}, keepLoaded, ""},
+        {"linked at build time", QStringLiteral(PARVEX_LINKED_HOST_PROGRAM), {folderArgument()}, {}, "OutLen=" + length + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun run = runProgram(c.program, c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+// A host with a Qt application object of its own that cannot show windows: the calls that need
+// them say why in one line and change nothing, neither the sheet nor the side file.
+TEST_F(HostProgramTest, AQtConsoleHostIsToldWhyAndNothingIsWritten)
+{
+    const QString job = hostFolder() + QStringLiteral("job.xml");
+    ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
+    auto labelRows = [this] {
+        qint64 rows = -1;
+        withDatabase([&](TdmDB& db) { rows = db.QueryScalarDef(QStringLiteral("select count(*) from labels"), {}, Value(-1)).toInt64(); });
+        return rows;
+    };
+    const qint64 rowsBefore = labelRows();
+    for (const char* call : {"print", "modal"}) {
+        SCOPED_TRACE(call);
+        const HostRun run = runProgram(QStringLiteral(PARVEX_QT_HOST_PROGRAM),
+                                       {QStringLiteral(PARVEX_LIBRARY_FILE), QLatin1String(call), hostFolder(), job});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "returned\n");
+        const QByteArray name = qstrcmp(call, "print") == 0 ? "PrintXML" : "RunParvexModal";
+        EXPECT_EQ(run.err, name + ": the host's application object cannot show windows; nothing was done\n");
+        EXPECT_FALSE(QFile::exists(hostFolder() + QStringLiteral("Last_Input_xml.xml")));
+        EXPECT_EQ(labelRows(), rowsBefore);
+    }
+}
+
+// Two threads of a host make their first call at the same moment: the library is set up once,
+// one call runs and the other is refused. Reading the service levels needs no window, so the
+// refused one meets the single-instance lock, unless the other was done already; a job needs the
+// windows of the thread that set the library up, so the other thread's job is refused in one line.
+TEST_F(HostProgramTest, TwoThreadsCallingFirstAtOnceSetUpOnceAndOneCallRuns)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const QByteArray served = "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set";
+    const QByteArray singleInstance = "Information: " + (ResStr(SSingleInstanceOnly) + QStringLiteral(" ") + ResStr(SSingleInstanceDetail)).toUtf8();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const HostRun run = runHost({QStringLiteral("race"), QStringLiteral("service"), folderArgument(), QStringLiteral("-")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+        const auto refused = std::count(lines.begin(), lines.end(), QByteArray("OutLen=0 OutXml=untouched"));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), served) + refused, 2) << run.out.toStdString();
+        EXPECT_LE(refused, 1);
+        EXPECT_EQ(boxLines(run.err), QList<QByteArray>(refused, singleInstance)) << run.err.toStdString();
+    }
+
+    const QString job = hostFolder() + QStringLiteral("job.xml");
+    ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
+    const HostRun jobs = runHost({QStringLiteral("race"), QStringLiteral("print"), folderArgument(), QStringLiteral("-"), job});
+    ASSERT_EQ(jobs.exitCode, 0) << jobs.err.toStdString();
+    EXPECT_EQ(jobs.err.count("PrintXML: called on another thread than the one the application's windows run on; nothing was done\n"), 1)
+        << jobs.err.toStdString();
+    EXPECT_EQ(fileBytes(hostFolder() + QStringLiteral("Last_Input_xml.xml")), jobOf(simpleLabel("2")));
 }
 
 } // namespace
@@ -222,8 +369,7 @@ TEST(ReadOnlyDataFolder, ServiceLevelsAreReadAndNothingChanges)
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("PARVEX_COMMON_APPDATA"), top + QStringLiteral("common"));
-    // The runtime folder, writable by all, is not the unprivileged user's own: his lock goes into a
-    // folder of his own in the temporary folder, here the test's.
+    // Runtime and temporary folders that he may write; his lock is on the read-only user database.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), top + QStringLiteral("run"));
     environment.insert(QStringLiteral("TMPDIR"), top + QStringLiteral("run"));
     environment.insert(QStringLiteral("HOME"), top + QStringLiteral("home"));

@@ -11,9 +11,9 @@
 #include <memory>
 
 // One test of the library, isolated from every other: fresh copies of the supplied database in
-// its own data folder, its own runtime folder (so the single-instance lock is its own), its own
-// settings (the language choice), and its own host folder holding the SQLite client, where the
-// side files land.
+// its own data folder (so the single-instance lock, on its user database, is its own), its own
+// runtime folder, its own settings (the language choice), and its own host folder holding the
+// SQLite client, where the side files land.
 class LibraryFixture : public testing::Test {
 public:
     struct OptionRow {
@@ -29,6 +29,8 @@ protected:
     // The data folder anew, with or without the supplied database files.
     void resetDataFolder(TempDataFolder::Files files);
     const TempDataFolder& dataFolder() const { return *dataFolder_; }
+    // The file that carries the single-instance lock of the data folder: its user database.
+    QString lockFile() const { return dataFolder_->dataFolder() + QStringLiteral("userdb"); }
 
     // The host folder with a trailing separator, as a path and as the bytes a host passes.
     QString hostFolder() const;

@@ -1,6 +1,9 @@
 // Jobs as a careless or hostile host might send them: each ends in the import's error box or is
-// read as decided, never in a crash or a hang, and the side file always holds what was sent.
+// read as decided, never in a crash or a hang, and the side file holds what was sent (unless it
+// is longer than a job may be).
 #include "XmlJobFixture.h"
+
+#include "library/uXMLData.h"
 
 #include "support/Recorders.h"
 
@@ -35,7 +38,6 @@ const QByteArray Valid = simpleLabel("1");
 
 std::vector<JobCase> jobCases()
 {
-    const QByteArray tooLong = jobOf(Valid + "<!--" + repeated("x", 16 * 1024 * 1024) + "-->");
     return {
         // Not well-formed: the sheet is emptied and nothing is written.
         {"tags that do not match", "<PVJOB><LABEL></PVJOB>", false, NotWellFormed + "Opening and ending tag mismatch.", 0},
@@ -92,8 +94,6 @@ std::vector<JobCase> jobCases()
         {"deep nesting", nested(100'000), false, "EXMLDocError\rThe XML job nests its elements deeper than 64 levels (line 1).", 0},
         {"nesting within the limit", nested(60), true, {}, 1},
         {"too many elements", jobOf(Valid + repeated("<x/>", 250'000)), false, "EXMLDocError\rThe XML job holds more than 250000 elements", 0},
-        {"too long", tooLong, false,
-         QStringLiteral("EXMLDocError\rThe XML job is %1 bytes long; a job may have at most 16777216.").arg(tooLong.size()), 0},
     };
 }
 
@@ -119,6 +119,37 @@ TEST_F(MalformedJobTest, EachJobEndsAsDecided)
             EXPECT_EQ(slotField(1, QStringLiteral("HAWB")).toString(), c.hawb);
         }
         EXPECT_TRUE(sideFileBytes() == c.job);
+    }
+}
+
+// A job longer than a job may be is refused by its declared length, before a byte of it is read:
+// the sheet stays as it was and the side file keeps the job before.
+TEST_F(MalformedJobTest, AJobTooLongIsRefusedBeforeItIsRead)
+{
+    const QByteArray tooLong = jobOf(Valid + "<!--" + repeated("x", 16 * 1024 * 1024) + "-->");
+    const QByteArray shortText = jobOf(Valid);
+    struct LengthCase {
+        const char* name;
+        const char* xml;
+        int32_t length;
+    };
+    const LengthCase cases[] = {
+        {"a well-formed job over the limit", tooLong.constData(), int32_t(tooLong.size())},
+        {"the greatest length a host can declare, over a short text", shortText.constData(), INT32_MAX},
+    };
+    const QByteArray before = jobOf(simpleLabel("3"));
+    for (const LengthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(import(before));
+        const QStringList sheetBefore = sheet();
+        BoxRecorder boxes;
+        EXPECT_FALSE(TPvXMLData::ImportXML(c.xml, c.length));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("EXMLDocError\rThe XML job is %1 bytes long; a job may have at most 16777216.\r"
+                                                        "Last input xml file location: ").arg(c.length)
+                                              + sideFile());
+        EXPECT_EQ(sheet(), sheetBefore);
+        EXPECT_TRUE(sideFileBytes() == before);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "XmlJobFixture.h"
 
 #include "app/Splash.h"
-#include "library/CheckEnvironment.h"
 #include "library/Parvex.h"
 
 #include "platform/InstanceLock.h"
@@ -70,8 +69,8 @@ TEST_F(RunModalJobTest, AJobFillsTheSheetWithoutTheSplash)
     EXPECT_TRUE(splashes.shownVersions.isEmpty());
     EXPECT_EQ(labelRows(), (QStringList{"1 1 125-12345675", "2 1 125-12345675", "3 2 020-1", "4  ", "5  ", "6  "}));
     EXPECT_EQ(dmDB, nullptr);
-    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-    EXPECT_TRUE(probe.tryLock());
+    platform::InstanceLock probe(lockFile());
+    EXPECT_EQ(probe.tryLock(), platform::InstanceLock::Outcome::Held);
 }
 
 TEST_F(RunModalJobTest, AMalformedJobShowsTheImportBoxAndTheRunGoesOn)

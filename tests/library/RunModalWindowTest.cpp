@@ -3,7 +3,6 @@
 #include "LibraryFixture.h"
 
 #include "app/Main.h"
-#include "library/CheckEnvironment.h"
 #include "library/Parvex.h"
 
 #include "platform/InstanceLock.h"
@@ -56,8 +55,8 @@ TEST_F(RunModalWindowTest, WithoutADisplayTheRunPreparesTheSheetAndReturns)
         EXPECT_EQ(dmDB, nullptr);
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_EQ(qobject_cast<TF_Main*>(window), nullptr);
-        platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-        EXPECT_TRUE(probe.tryLock());
+        platform::InstanceLock probe(lockFile());
+        EXPECT_EQ(probe.tryLock(), platform::InstanceLock::Outcome::Held);
     }
 }
 
@@ -71,8 +70,8 @@ TEST_F(RunModalWindowTest, AFailureWhilePreparingEndsTheRunWithItsBox)
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("RunParvexModal:\rEConvertError\r"))) << boxes.boxes()[0].text.toStdString();
     EXPECT_EQ(F_Main, nullptr);
     EXPECT_EQ(dmDB, nullptr);
-    platform::InstanceLock probe(QString::fromLatin1(SingleInstanceLockName));
-    EXPECT_TRUE(probe.tryLock());
+    platform::InstanceLock probe(lockFile());
+    EXPECT_EQ(probe.tryLock(), platform::InstanceLock::Outcome::Held);
 }
 
 // A host program on a server: the same one line, and the host carries on.

@@ -1,7 +1,6 @@
 // The service-level list through GetServiceXML and FreeStrMem, called in this process.
 #include "LibraryFixture.h"
 
-#include "library/CheckEnvironment.h"
 #include "library/Parvex.h"
 #include "library/StrMem.h"
 
@@ -10,6 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +106,42 @@ TEST_F(ServiceXmlTest, FolderWithoutTrailingSeparatorWorks)
     const ServiceAnswer answer = getServiceXml(hostFolderBytes().chopped(1));
     EXPECT_EQ(answer.text, twoRowServiceText());
     EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+}
+
+// A host folder whose name is in the host's 8-bit encoding (here ISO-8859-2, not UTF-8) is the
+// folder that the bytes name: its SQLite client is loaded and its side file written.
+TEST_F(ServiceXmlTest, FolderNamedInAnEightBitEncodingIsFound)
+{
+    setServiceLevels({{List, "A", "x"}, {List, "B", "y"}});
+    const QByteArray folder = hostFolderBytes() + "\xc1rv\xedzt\xfbr\xf5";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    // Qt could not name the folder to remove it with the test's folder.
+    struct RemovedAtEnd {
+        QByteArray folder;
+        ~RemovedAtEnd()
+        {
+            for (const char* name : {"/libsqlite3.so.0", "/Last_Service_xml.xml"})
+                ::unlink((folder + name).constData());
+            ::rmdir(folder.constData());
+        }
+    } removed{folder};
+    {
+        std::ifstream client(QFile::encodeName(hostFolder() + QStringLiteral("libsqlite3.so.0")).constData(), std::ios::binary);
+        std::ofstream copy((folder + "/libsqlite3.so.0").constData(), std::ios::binary);
+        copy << client.rdbuf();
+        ASSERT_TRUE(copy.good());
+    }
+    for (const QByteArray& passed : {folder, folder + '/'}) {
+        SCOPED_TRACE(passed.toStdString());
+        BoxRecorder boxes;
+        const ServiceAnswer answer = getServiceXml(passed);
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(answer.text, twoRowServiceText());
+        std::ifstream side((folder + "/Last_Service_xml.xml").constData(), std::ios::binary);
+        const std::string written{std::istreambuf_iterator<char>(side), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(QByteArray::fromStdString(written), twoRowServiceText());
+        ::unlink((folder + "/Last_Service_xml.xml").constData());
+    }
 }
 
 TEST_F(ServiceXmlTest, EmptyListGivesNoTextAndAnEmptySideFile)
@@ -199,8 +238,8 @@ TEST_F(ServiceXmlTest, SideFileFailureStillHandsOutTheBuffer)
     EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("GetServiceXML:\rEFileError\rI/O error")))
         << boxes.boxes()[0].text.toStdString();
-    platform::InstanceLock lock(QString::fromLatin1(SingleInstanceLockName));
-    EXPECT_TRUE(lock.tryLock());
+    platform::InstanceLock lock(lockFile());
+    EXPECT_EQ(lock.tryLock(), platform::InstanceLock::Outcome::Held);
 }
 
 TEST_F(ServiceXmlTest, DatabaseErrorIsShownAndGivesNoText)

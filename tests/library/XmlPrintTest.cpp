@@ -1,12 +1,14 @@
 // Printing an XML job without the operator window, as a host program written in C does it: the
 // job's labels come out of the stored printer (the test scheduler's PDF queue), and their barcodes
 // read back with an independent decoder; a job with nothing to print, or one that cannot be read,
-// prints nothing and says why.
+// prints nothing and says why, and so does one whose print system does not answer.
 #include "XmlJobFixture.h"
 
 #include "support/ExternalTools.h"
 #include "support/PrintQueues.h"
+#include "support/SilentPrintServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,16 +25,21 @@ protected:
         });
     }
 
-    // Prints the job through the host program and reads back the barcodes of every printed page
-    // (one list a page); the host's boxes go to `boxes`.
-    std::vector<QStringList> printJob(const QByteArray& job, QList<QByteArray>& boxes)
+    // The job as a file in the host folder, for the host program to read.
+    QString writeJobFile(const QByteArray& job) const
     {
         const QString jobFile = hostFolder() + QStringLiteral("job.xml");
         QFile file(jobFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(job) != job.size())
             throw std::runtime_error("cannot write the job file");
-        file.close();
+        return jobFile;
+    }
 
+    // Prints the job through the host program and reads back the barcodes of every printed page
+    // (one list a page); the host's boxes go to `boxes`.
+    std::vector<QStringList> printJob(const QByteArray& job, QList<QByteArray>& boxes)
+    {
+        const QString jobFile = writeJobFile(job);
         const QTemporaryDir dir;
         const QStringList rendered = printLabelSheet(
             [&] {
@@ -92,4 +99,31 @@ TEST_F(XmlPrintTest, AJobWithNothingToPrintOrThatCannotBeReadPrintsNothingAndSay
         ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
         EXPECT_TRUE(boxes[0].contains(c.box)) << boxes[0].toStdString();
     }
+}
+
+// A scheduler that has stopped (or hangs) still lets the kernel take connections, and then never
+// answers. The print ends within the answer time that a call has for the print system, with one
+// box that says the print system does not answer: no printer is blamed, in that box or another.
+TEST_F(XmlPrintTest, APrintSystemThatDoesNotAnswerEndsThePrintInTimeAndSaysSo)
+{
+    const SilentPrintServer silent;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("CUPS_SERVER"), silent.address());
+    const QString jobFile = writeJobFile(jobOf(simpleLabel("2")));
+
+    QElapsedTimer clock;
+    clock.start();
+    const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
+                                   {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("print"), hostFolder(),
+                                    QStringLiteral("-"), jobFile},
+                                   environment);
+    const qint64 elapsedMs = clock.elapsed();
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // 30 s for the print system, and room for a slow machine to start the host and import the job.
+    EXPECT_LT(elapsedMs, 40000);
+    const QList<QByteArray> boxes = boxLines(run.err);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("Error: ")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("The print system does not answer")) << boxes[0].toStdString();
 }

@@ -7,10 +7,16 @@
  *   parvex_host LIBRARY modal   FOLDER FOLDERLEN [XMLFILE] RunParvexModal
  *   parvex_host LIBRARY free    LEN                        FreeStrMem on memory the library never
  *                                                          handed out
+ *   parvex_host LIBRARY race    service|print FOLDER FOLDERLEN [XMLFILE]
+ *                                                          two threads make their first call at
+ *                                                          once (service prints a line for each)
  *
  * FOLDER "NULL" passes a null pointer; FOLDERLEN "-" passes the folder's length in bytes. The
- * program prints one line for service and free, and exits 0 once the library has returned. */
+ * program prints one line for service and free, and exits 0 once the library has returned. With
+ * PARVEX_HOST_KEEP_LOADED set it keeps the library loaded and leaves its output buffered until it
+ * exits, as most hosts do. */
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -93,6 +99,58 @@ static int job(void* library, const char* name, const char* folder, int32_t fold
     return 0;
 }
 
+/* One call of a race: the same call, on its own thread, released together with the other. */
+struct RaceCall {
+    void* library;
+    int service;
+    const char* folder;
+    int32_t folderLen;
+    char* jobText;
+    int32_t jobLen;
+    pthread_barrier_t* start;
+    int32_t outLen;
+    int set;
+};
+
+static void* raceCall(void* argument)
+{
+    struct RaceCall* call = argument;
+    pthread_barrier_wait(call->start);
+    if (call->service) {
+        char sentinel = 0;
+        char* outXml = &sentinel;
+        call->outLen = -7;
+        ((GetServiceXMLFn)entry(call->library, "GetServiceXML"))(call->folder, call->folderLen, &outXml, &call->outLen);
+        call->set = outXml != &sentinel;
+        ((FreeStrMemFn)entry(call->library, "FreeStrMem"))(outXml, call->outLen);
+    } else {
+        ((PrintXMLFn)entry(call->library, "PrintXML"))(call->jobText, call->jobLen, call->folder, call->folderLen);
+    }
+    return NULL;
+}
+
+static int race(void* library, const char* which, const char* folder, int32_t folderLen, const char* jobFile)
+{
+    pthread_barrier_t start;
+    pthread_barrier_init(&start, NULL, 2);
+    struct RaceCall calls[2];
+    pthread_t threads[2];
+    int32_t jobLen = 0;
+    char* jobText = readJob(jobFile, &jobLen);
+    for (int i = 0; i < 2; ++i) {
+        struct RaceCall call = {library, strcmp(which, "service") == 0, folder, folderLen, jobText, jobLen, &start, 0, 0};
+        calls[i] = call;
+        pthread_create(&threads[i], NULL, raceCall, &calls[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+        pthread_join(threads[i], NULL);
+    if (calls[0].service)
+        for (int i = 0; i < 2; ++i)
+            printf("OutLen=%d OutXml=%s\n", (int)calls[i].outLen, calls[i].set ? "set" : "untouched");
+    free(jobText);
+    return 0;
+}
+
 static int freeForeign(void* library, int32_t len)
 {
     FreeStrMemFn freeStrMem = (FreeStrMemFn)entry(library, "FreeStrMem");
@@ -132,7 +190,11 @@ int main(int argc, char** argv)
             result = job(library, "PrintXML", folder, folderLen, extra);
         else if (strcmp(call, "modal") == 0)
             result = job(library, "RunParvexModal", folder, folderLen, extra);
+        else if (strcmp(call, "race") == 0 && argc >= 6)
+            result = race(library, argv[3], folderArg(argv[4]), lengthArg(argv[5], folderArg(argv[4])), argc >= 7 ? argv[6] : NULL);
     }
+    if (getenv("PARVEX_HOST_KEEP_LOADED"))
+        return result;
     fflush(stdout);
     dlclose(library);
     return result;

@@ -109,6 +109,30 @@ TEST_F(QueryTest, EditOfARowWithNullsFindsExactlyThatRow)
     EXPECT_EQ(check.field(0), Value("other"));
 }
 
+// Texts come back exactly as stored, byte order marks and all, so that a row read with one can
+// be found again and written.
+TEST_F(QueryTest, TextsRoundTripExactlyAndTheirRowsCanBeWritten)
+{
+    const QString bom(QChar(0xFEFF));
+    const QString texts[] = {bom + QStringLiteral("125-12345675"), bom, bom + bom + QStringLiteral("x"),
+                             QStringLiteral("a") + bom, QStringLiteral("\u00e1rv\u00edzt\u0171r\u0151")};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        Query q(connection);
+        q.setSql(QStringLiteral("select * from config where cMegNev='B'"));
+        q.open();
+        q.edit();
+        q.setField(1, Value(text));
+        q.post();
+        q.close();
+        q.open();
+        EXPECT_EQ(q.field(1), Value(text));
+        q.edit();
+        q.setField(1, Value(text + QStringLiteral(".")));
+        EXPECT_NO_THROW(q.post());
+    }
+}
+
 TEST_F(QueryTest, LocateMovesToTheFirstMatchAndStaysWithoutOne)
 {
     Query q(connection);

@@ -1,0 +1,67 @@
+#include "platform/print/SchedulerConnection.h"
+
+#include "platform/print/PrintError.h"
+
+namespace platform::print {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// How long a request waits for an answer before it asks whether the call still has time.
+constexpr double kWaitStepSeconds = 0.25;
+// libcups ends a function whose request was given up only after the function's remaining
+// requests, each waiting about a second more: the waits stop this much before the answer time
+// is up, so that the whole call still ends within it.
+constexpr milliseconds kWindDown{3000};
+
+} // namespace
+
+SchedulerConnection::SchedulerConnection()
+{
+    throwIfUnanswered();
+    waiting_.start();
+    const milliseconds left = timeLeft();
+    if (left > milliseconds(0))
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(left.count()), nullptr);
+    if (!http_) {
+        // No print system runs there (the connection was refused), unless connecting used up the
+        // call's time.
+        if (timeLeft() <= milliseconds(0)) {
+            call_.open().silent_ = true;
+            throwIfUnanswered();
+        }
+        return;
+    }
+    httpSetTimeout(http_, kWaitStepSeconds, &SchedulerConnection::keepWaiting, this);
+}
+
+SchedulerConnection::~SchedulerConnection()
+{
+    call_.open().waited_ += milliseconds(waiting_.elapsed());
+    if (http_)
+        httpClose(http_);
+}
+
+void SchedulerConnection::throwIfUnanswered() const
+{
+    if (unanswered())
+        throw EPrintSystemSilent(call_.open().silentText_);
+}
+
+milliseconds SchedulerConnection::timeLeft() const
+{
+    const PrintSystemCall& call = call_.open();
+    return call.answerTime_ - kWindDown - call.waited_ - milliseconds(waiting_.elapsed());
+}
+
+int SchedulerConnection::keepWaiting(http_t*, void* connection)
+{
+    auto* self = static_cast<SchedulerConnection*>(connection);
+    if (self->timeLeft() > milliseconds(0))
+        return 1;
+    self->call_.open().silent_ = true;
+    return 0;
+}
+
+} // namespace platform::print

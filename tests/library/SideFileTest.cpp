@@ -1,0 +1,188 @@
+// The side files of the host folder: each call leaves a new regular file there, whatever stood at
+// the name before, and writes nothing through a link, a FIFO or a device. Run through the C host
+// program, so that a call that would wait for ever ends as "program did not finish".
+#include "LibraryFixture.h"
+
+#include "support/Recorders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString ServiceList = QStringLiteral("DORVIK_OPTINFO");
+const QByteArray VictimText = "a file of somebody else";
+const QByteArray EarlierText = "text of an earlier call";
+
+QByteArray fileBytes(const QString& path)
+{
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        return "<not a regular file>";  // reading a FIFO would wait for a writer
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList sorted(QStringList names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SideFileTest : public LibraryFixture {
+protected:
+    SideFileTest()
+    {
+        setLanguageOf(hostProgram(), QStringLiteral("DLL"));
+        setServiceLevels({{ServiceList, "A", "x"}, {ServiceList, "B", "y"}});
+    }
+
+    QString sideFile() const { return hostFolder() + QStringLiteral("Last_Service_xml.xml"); }
+    // A folder away from the host folder, on the same file system.
+    QString elsewhere(const char* name) const { return elsewhere_.path() + QLatin1Char('/') + QLatin1String(name); }
+    QString outFile() const { return elsewhere("buffer.bin"); }
+
+    // GetServiceXML through the host program. With `readOnlyFolder`, no new file can be made in
+    // the host folder: its mode forbids it, and root runs the host without the capabilities that
+    // would ignore file modes.
+    HostRun service(bool readOnlyFolder) const
+    {
+        const QStringList arguments{QStringLiteral("service"), hostFolder(), QStringLiteral("-"), outFile()};
+        if (!readOnlyFolder)
+            return runHost(arguments);
+        const QString folder = hostFolder();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        HostRun run;
+        if (geteuid() == 0)
+            run = runProgram(QStringLiteral("setpriv"),
+                             QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                                         QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE)}
+                                 + arguments);
+        else
+            run = runHost(arguments);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return run;
+    }
+
+private:
+    QTemporaryDir elsewhere_;
+};
+
+// What may stand at the side file's name; `victim` is a file elsewhere that it may lead to.
+struct Occupant {
+    const char* name;
+    std::function<bool(const QString& sideFile, const QString& victim)> place;
+    bool victimExists;  // before the call, and so after it
+    bool plainFile;     // a regular file with no other name
+};
+
+const Occupant occupants[] = {
+    {"a plain file", [](const QString& side, const QString&) { return writeBytes(side, EarlierText); }, false, true},
+    {"a symbolic link to another file",
+     [](const QString& side, const QString& victim) { return writeBytes(victim, VictimText) && QFile::link(victim, side); },
+     true, false},
+    {"a symbolic link to nothing", [](const QString& side, const QString& victim) { return QFile::link(victim, side); }, false,
+     false},
+    {"a hard link of another file",
+     [](const QString& side, const QString& victim) {
+         return writeBytes(victim, VictimText) && ::link(QFile::encodeName(victim), QFile::encodeName(side)) == 0;
+     },
+     true, false},
+    {"a FIFO", [](const QString& side, const QString&) { return ::mkfifo(QFile::encodeName(side), 0644) == 0; }, false, false},
+};
+
+// In a folder that takes new files, whatever stands at the name gives way to a new side file; in
+// one that does not, only a plain file of its own is written (in place), anything else is refused.
+// Either way the file that a link leads to stays as it was, and the call returns.
+TEST_F(SideFileTest, WritesOnlyAFileOfItsOwnAndNeverThroughALink)
+{
+    if (geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host without root's right to ignore file modes";
+    const QString victim = elsewhere("victim");
+    for (const bool readOnlyFolder : {false, true}) {
+        for (const Occupant& occupant : occupants) {
+            SCOPED_TRACE(std::string(occupant.name) + (readOnlyFolder ? ", folder read-only" : ", folder writable"));
+            QFile::remove(sideFile());
+            QFile::remove(victim);
+            ASSERT_TRUE(occupant.place(sideFile(), victim));
+
+            const HostRun run = service(readOnlyFolder);
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
+            const QList<QByteArray> boxes = boxLines(run.err);
+            if (!readOnlyFolder || occupant.plainFile) {
+                EXPECT_TRUE(boxes.isEmpty()) << run.err.toStdString();
+                EXPECT_FALSE(QFileInfo(sideFile()).isSymLink());
+                EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+            } else {
+                EXPECT_EQ(boxes.size(), 1) << run.err.toStdString();
+                const QByteArray box = boxes.value(0);
+                EXPECT_TRUE(box.startsWith("Error: GetServiceXML: EFileError I/O error: cannot ")) << box.toStdString();
+                EXPECT_TRUE(box.contains(sideFile().toUtf8())) << box.toStdString();
+            }
+            if (occupant.victimExists)
+                EXPECT_EQ(fileBytes(victim), VictimText);
+            else
+                EXPECT_FALSE(QFileInfo::exists(victim));
+            // No file is left behind on the way.
+            EXPECT_EQ(sorted(QDir(hostFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)),
+                      (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("libsqlite3.so.0")}));
+        }
+    }
+}
+
+// The host folder on a file system with no room left: the box tells why in the system's words,
+// and the side file of the earlier call is still there, whole.
+TEST_F(SideFileTest, AFullDiskIsToldAndTheEarlierSideFileStaysWhole)
+{
+    // A text of several pages: more than the earlier side file would free.
+    setServiceLevels({{ServiceList, "A", QString(6000, QLatin1Char('a'))}, {ServiceList, "B", QString(6000, QLatin1Char('b'))}});
+    const QString folder = hostFolder().chopped(1);
+    const HostRun probe = runProgram(QStringLiteral("unshare"),
+                                     {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                      QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\""), QStringLiteral("sh"), folder});
+    if (probe.exitCode != 0)
+        GTEST_SKIP() << "needs a mount namespace of its own (unshare -m) and tmpfs mounts: " << probe.err.toStdString();
+
+    // In a mount namespace of its own: a small tmpfs over the host folder with the SQLite client
+    // and the earlier side file, filled up, then the call; what it left is copied out.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=$2 tmpfs \"$1\" || exit 90\n"
+        "cp \"$3\" \"$1/\" && printf '%s' \"$4\" > \"$1/Last_Service_xml.xml\" || exit 91\n"
+        "dd if=/dev/zero of=\"$1/filler\" bs=1024 2>/dev/null\n"
+        "\"$5\" \"$6\" service \"$1\" - \"$7\"\n"
+        "status=$?\n"
+        "cat \"$1/Last_Service_xml.xml\" > \"$8\"\n"
+        "ls -A \"$1\" > \"$9\"\n"
+        "exit $status\n");
+    const QString sqlite = testHostDir() + QStringLiteral("libsqlite3.so.0");
+    const qint64 size = QFileInfo(sqlite).size() + 64 * 1024;
+    const HostRun run = runProgram(QStringLiteral("unshare"),
+                                   {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                    folder, QString::number(size), sqlite, QString::fromLatin1(EarlierText),
+                                    QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE), outFile(),
+                                    elsewhere("after.xml"), elsewhere("listing.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("OutLen=")) << run.out.toStdString();
+    const QList<QByteArray> boxes = boxLines(run.err);
+    ASSERT_EQ(boxes.size(), 1) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(boxes[0]),
+              QStringLiteral("Error: GetServiceXML: EFileError I/O error: cannot write ") + sideFile() + QStringLiteral(": No space left on device"));
+    EXPECT_EQ(fileBytes(elsewhere("after.xml")), EarlierText);
+    EXPECT_EQ(sorted(QString::fromUtf8(fileBytes(elsewhere("listing.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)),
+              (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("filler"), QStringLiteral("libsqlite3.so.0")}));
+}
+
+} // namespace
