@@ -31,19 +31,23 @@ void WriteBarcodeTexts(TdmDB& db)
     db.qryLabels.refresh();
     db.qryLabels.first();
     const QString groupId = QStringLiteral("gdAzon");
-    while (!db.qryLabels.eof()) {
-        const Value group = db.qryLabels.field(QStringLiteral("LabGroup"));
-        // A label whose group row is missing counts as not numbered; the group query's current
-        // row, which a failed look-up leaves in place, belongs to another group.
-        const bool found = !group.isNull() && db.qryGroup.locate(groupId, group);
-        const bool numbered = found && platform::db::asInteger(db.qryGroup.field(QStringLiteral("gdCount"))) != 0;
-        const QString text = BarcodeTextOf(db.qryLabels.field(QStringLiteral("AWB")).toString(),
-                                           db.qryLabels.field(QStringLiteral("LabelCount")).toString(), numbered);
-        db.qryLabels.edit();
-        db.qryLabels.setField(QStringLiteral("BARLABEL"), Value(text));
-        db.qryLabels.post();
-        db.qryLabels.next();
-    }
+    // One commit for the sheet rather than one a label; the rows written before a failure keep
+    // their new text all the same.
+    platform::db::inOneCommit(db.DBConnection, [&] {
+        while (!db.qryLabels.eof()) {
+            const Value group = db.qryLabels.field(QStringLiteral("LabGroup"));
+            // A label whose group row is missing counts as not numbered; the group query's current
+            // row, which a failed look-up leaves in place, belongs to another group.
+            const bool found = !group.isNull() && db.qryGroup.locate(groupId, group);
+            const bool numbered = found && platform::db::asInteger(db.qryGroup.field(QStringLiteral("gdCount"))) != 0;
+            const QString text = BarcodeTextOf(db.qryLabels.field(QStringLiteral("AWB")).toString(),
+                                               db.qryLabels.field(QStringLiteral("LabelCount")).toString(), numbered);
+            db.qryLabels.edit();
+            db.qryLabels.setField(QStringLiteral("BARLABEL"), Value(text));
+            db.qryLabels.post();
+            db.qryLabels.next();
+        }
+    });
 }
 
 void PrintSheet(const char* view, void (*executeStandard)(platform::db::Query*),

@@ -48,40 +48,15 @@ void checkPieces(const TXmlLabel& label, qint64 labels, bool numbered)
                    .arg(lastPiece).arg(MaxPieces));
 }
 
-// Fills the slots after a group's first label with copies of it. ExpandGroup does this for any
-// slot of a sheet, and reads the whole sheet into qryLabels again whenever a table has changed
-// since qryLabels read it; each LABEL writes its recent entry and its group in between, so a job
-// would cost time in proportion to its groups times its labels. A job only ever adds at the end
-// of the sheet that it has just emptied, where ExpandGroup's result is simply the copies on the
-// next slots: one statement per group places them, and the sheet is read once at the end.
-class GroupCopies {
-public:
-    GroupCopies()
-    {
-        // Every column but REORDER is copied by name, so a column added to the table is copied too.
-        const auto columns = dmDB->OpenQuery(QStringLiteral("select * from labels where 0=1"), {});
-        QStringList names;
-        for (int i = 0; i < columns->fieldCount(); ++i)
-            if (columns->fieldName(i).compare(QLatin1String("REORDER"), Qt::CaseInsensitive) != 0)
-                names << QLatin1Char('"') + columns->fieldName(i) + QLatin1Char('"');
-        sql_ = QStringLiteral("with recursive slot(n) as (select :first union all select n+1 from slot where n< :last) "
-                              "insert into labels (REORDER,%1) select slot.n,%2 from slot, labels l where l.REORDER= :source")
-                   .arg(names.join(QLatin1Char(',')), QStringLiteral("l.") + names.join(QStringLiteral(",l.")));
-    }
-
-    void place(qint64 slot, qint64 copies) const
-    {
-        if (copies >= 1)
-            dmDB->ExecSQL(sql_, {Value(slot + 1), Value(slot + copies), Value(slot)});
-    }
-
-private:
-    QString sql_;
-};
-
 // One valid LABEL on the sheet from `slot` on: its label row, its recent entry, its group and
 // the copies of the row, one slot per label. Returns the number of labels.
-qint64 writeLabel(const TXmlLabel& label, qint64 slot, const GroupCopies& copies)
+//
+// A job only ever adds at the end of the sheet that it has just emptied, where ExpandGroup's
+// result is simply the copies on the next slots; ExpandGroup would also read the whole sheet into
+// qryLabels again, as each LABEL changes the tables in between, so that a job would cost time in
+// proportion to its groups times its labels. The copies are placed alone, and the sheet is read
+// once at the end.
+qint64 writeLabel(const TXmlLabel& label, qint64 slot)
 {
     const qint64 labels = label.HAWBPCS != 0 ? label.HAWBPCS : label.TOTALPCS;
     const bool numbered = label.NOSEQNUM != 1;
@@ -98,12 +73,14 @@ qint64 writeLabel(const TXmlLabel& label, qint64 slot, const GroupCopies& copies
                    Value(label.HAWBPCS)});
     dmDB->UpdateRecent(airline, column(label.AWB), column(label.HAWB), column(label.DEST), column(label.FIRSTTRP),
                        int(label.TOTALPCS), int(label.HAWBPCS), int(label.STARTSEQNUM), int(labels), numbered, false);
-    dmDB->ExecSQL(QStringLiteral("insert into groupdata (gdAzon,gdCount,gdStart,gdCounted,gdHAWB) "
-                                 "select :gdAzon,:gdCount,:gdStart,:gdCounted,:gdHAWB "
-                                 "where not exists (select 1 from groupdata where gdAzon= :existing)"),
-                  {Value(group), Value(labels), Value(label.STARTSEQNUM), Value(numbered ? 1 : 0),
-                   Value(label.PRINTHAWB == 1 ? 1 : 0), Value(group)});
-    copies.place(slot, labels - 1);
+    // The group's row unless it has one. Asked apart: an insert that read its own table would
+    // make SQLite build a temporary table for each LABEL.
+    if (dmDB->QueryScalar(QStringLiteral("select count(*) from groupdata where gdAzon= :gdAzon"), {Value(group)}).toInt() == 0)
+        dmDB->ExecSQL(QStringLiteral("insert into groupdata (gdAzon,gdCount,gdStart,gdCounted,gdHAWB) "
+                                     "values (:gdAzon,:gdCount,:gdStart,:gdCounted,:gdHAWB)"),
+                      {Value(group), Value(labels), Value(label.STARTSEQNUM), Value(numbered ? 1 : 0),
+                       Value(label.PRINTHAWB == 1 ? 1 : 0)});
+    dmDB->CopyLabel(slot, slot + 1, slot + labels - 1);
     return labels;
 }
 
@@ -179,13 +156,16 @@ bool TPvXMLData::ParseLabels()
     if (!ReadNextLabel(document, label))
         return false;
     try {
-        const GroupCopies copies;
-        qint64 slot = 1;
-        do {
-            if (!IsValidLabel(label.AWB, label.HAWB, label.DEST, label.TOTALPCS))
-                break;
-            slot += writeLabel(label, slot, copies);
-        } while (ReadNextLabel(document, label));
+        // One commit for the job's rows rather than one a row; the rows written before a failure
+        // stay all the same.
+        platform::db::inOneCommit(dmDB->DBConnection, [&] {
+            qint64 slot = 1;
+            do {
+                if (!IsValidLabel(label.AWB, label.HAWB, label.DEST, label.TOTALPCS))
+                    break;
+                slot += writeLabel(label, slot);
+            } while (ReadNextLabel(document, label));
+        });
     } catch (...) {
         try {
             reopenQueries();

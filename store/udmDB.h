@@ -49,11 +49,15 @@ public:
     // Makes the group of slot reorder consist of that slot and `copies` copies of it on the
     // following slots. The slot must exist.
     void ExpandGroup(int reorder, int copies);
+    // Copies the label of slot `source` (its first row) onto the slots first..last, whose
+    // numbers must be free: every column but REORDER.
+    void CopyLabel(qint64 source, qint64 first, qint64 last);
     void ClearLabels();
     void ClearGroupData();
 
     // --- recent entries (udmDBRecent.cpp) ---
-    // Records one entry in the list of at most four recent entries, in its own transaction.
+    // Records one entry in the list of at most four recent entries, in its own transaction (a
+    // savepoint of one already open).
     void UpdateRecent(const QString& airline, const QString& awb, const QString& hawb, const QString& destinat,
                       const QString& fTransPnt, int totalPcs, int hawbPcs, int startCount, int printCount,
                       bool counted, bool withOptionalInfo);

@@ -6,6 +6,8 @@
 
 #include "platform/Exception.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString CaptionField = QStringLiteral("caption");
@@ -96,25 +98,58 @@ void TdmDB::ExpandGroup(int reorder, int copies)
         ExecSQL(QStringLiteral("update labels set reorder=reorder+:inc where reorder>= :azon"),
                 {Value(last - firstLabel + 1), Value(firstLabel)});
 
-    // qryLabels is kept in step with the table by adding the copies to it. It skips its refresh,
-    // which reads the whole sheet, only when nothing has changed the tables since it read them
-    // (no row written, none shifted above, no rollback): that is how an imported job fills a
-    // large sheet.
-    if (!qryLabels.isOpen())
-        qryLabels.open();
-    else if (qryLabels.state() != Query::State::Browse || !qryLabels.isInStep())
+    // qryLabels takes in the copies when nothing else has changed the tables since it read them
+    // (no row written, none shifted above, no rollback): that is how labels entered one after
+    // the other fill a large sheet. Else it reads the sheet again. Either way it ends on the last
+    // copy.
+    const bool inStep = qryLabels.isOpen() && qryLabels.state() == Query::State::Browse && qryLabels.isInStep();
+    const Value lastRowid = QueryScalar(QStringLiteral("select ifnull(max(rowid),0) from labels"), {});
+    CopyLabel(first, first + 1, last);
+    if (inStep) {
+        qryLabels.takeInRowsAfter(lastRowid.toInt64());
+        return;
+    }
+    if (qryLabels.isOpen())
         qryLabels.refresh();
+    else
+        qryLabels.open();
+    qryLabels.locate(ReorderField, Value(last));
+}
 
-    // Every column is copied by name, so a column added to the table is copied too.
-    for (qint64 pos = first + 1; pos <= last; ++pos) {
-        qryLabels.append();
-        for (int i = 0; i < source->fieldCount(); ++i) {
-            const QString name = source->fieldName(i);
-            if (name.compare(ReorderField, Qt::CaseInsensitive) != 0)
-                qryLabels.setField(name, source->field(i));
+void TdmDB::CopyLabel(qint64 source, qint64 first, qint64 last)
+{
+    if (last < first)
+        return;
+    // Every column but REORDER is copied by name, so that a column added to the table is copied
+    // too. The row is read here and its values written with the slots: a statement that read the
+    // table it writes, or a recursive one, would make SQLite build a temporary table each time.
+    const auto label = OpenQuery(QStringLiteral("select * from labels where REORDER= :source order by rowid limit 1"),
+                                 {Value(source)});
+    if (label->isEmpty())
+        return;
+    QStringList columns;
+    QStringList values;
+    Params row;
+    for (int i = 0; i < label->fieldCount(); ++i) {
+        if (label->fieldName(i).compare(ReorderField, Qt::CaseInsensitive) == 0)
+            continue;
+        columns << QLatin1Char('"') + label->fieldName(i) + QLatin1Char('"');
+        values << QStringLiteral(":c%1").arg(i);
+        row.push_back(label->field(i));
+    }
+    // Within SQLite's least limit of 999 parameters a statement.
+    constexpr qint64 SlotsAStatement = 500;
+    for (qint64 from = first; from <= last; from += SlotsAStatement) {
+        const qint64 to = std::min(last, from + SlotsAStatement - 1);
+        QStringList slotRows;
+        Params params = row;
+        for (qint64 slot = from; slot <= to; ++slot) {
+            slotRows << QStringLiteral("(:s%1)").arg(slot - from);
+            params.push_back(Value(slot));
         }
-        qryLabels.setField(ReorderField, Value(pos));
-        qryLabels.post();
+        ExecSQL(QStringLiteral("insert into labels (REORDER,%1) select column1,%2 from (values %3)")
+                    .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')), slotRows.join(QLatin1Char(','))),
+                params);
     }
 }
 

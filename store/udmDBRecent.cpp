@@ -17,8 +17,9 @@ void TdmDB::UpdateRecent(const QString& airline, const QString& awb, const QStri
                          const QString& fTransPnt, int totalPcs, int hawbPcs, int startCount, int printCount,
                          bool counted, bool withOptionalInfo)
 {
-    // Rolls back, whatever fails below, before the error goes on to the caller.
-    platform::db::Transaction transaction(DBConnection);
+    // Rolls back, whatever fails below, before the error goes on to the caller. An XML job writes
+    // its recent entries within the transaction of its rows: there this is a savepoint of it.
+    platform::db::Transaction transaction(DBConnection, platform::db::Transaction::Nested::Savepoint);
 
     const int count = QueryScalar(QStringLiteral("SELECT COUNT(1) FROM recent WHERE recent<>:recent"), {Value(0)}).toInt();
     if (count >= RecentCapacity) {

@@ -9,13 +9,13 @@
 
 #include "bench/BenchDataModule.h"
 #include "bench/BenchTiming.h"
+#include "bench/BenchXmlJob.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -24,26 +24,12 @@
 namespace {
 
 using bench::bestOf;
+using bench::jobOf;
+using bench::LabelsPerGroup;
 using bench::milliseconds;
 using bench::Repeats;
 
 const QString HostDir = QStringLiteral(PARVEX_BENCH_HOST_DIR);
-constexpr int LabelsPerGroup = 6;
-
-// A job of `labels` labels: LABELs of six pieces each (the last one takes the rest), with every
-// field a host fills, one element a line as hosts write them.
-QByteArray jobOf(int labels)
-{
-    QByteArray job = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n<PVJOB>\n";
-    for (int first = 1, n = 0; first <= labels; first += LabelsPerGroup, ++n) {
-        const int pieces = std::min(LabelsPerGroup, labels - first + 1);
-        job += "  <LABEL>\n    <AWB>125-" + QByteArray::number(10000000 + n) + "</AWB>\n    <HAWB>H" + QByteArray::number(n)
-            + "</HAWB>\n    <DEST>BUD</DEST>\n    <FIRSTTRP>VIE</FIRSTTRP>\n    <STTNUM>" + QByteArray::number(40000000000000LL + n)
-            + "</STTNUM>\n    <TOTALPCS>" + QByteArray::number(pieces) + "</TOTALPCS>\n    <HAWBPCS>0</HAWBPCS>\n"
-            "    <STARTSEQNUM>1</STARTSEQNUM>\n    <PRINTHAWB>0</PRINTHAWB>\n    <NOSEQNUM>0</NOSEQNUM>\n  </LABEL>\n";
-    }
-    return job + "</PVJOB>\n";
-}
 
 void emptySheet(TdmDB& db)
 {

@@ -3,6 +3,8 @@
 #include "DatabaseError.h"
 #include "Statement.h"
 
+#include <exception>
+
 namespace platform::db {
 
 Connection::~Connection()
@@ -112,6 +114,14 @@ void Connection::rollback()
         executeDirect(QStringLiteral("ROLLBACK"));
 }
 
+void Connection::rollbackTo(const QString& name)
+{
+    executeDirect(QStringLiteral("ROLLBACK TO ") + name);
+    // Rows may be undone here as by a rollback, which SQLite reports to no hook.
+    ++rollbacks_;
+    executeDirect(QStringLiteral("RELEASE ") + name);
+}
+
 sqlite3* Connection::handle() const
 {
     if (!db_)
@@ -124,9 +134,17 @@ void Connection::raiseLastError() const
     throw EDatabaseError(QString::fromUtf8(api_->errmsg(db_)), api_->extended_errcode(db_));
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+namespace {
+const QString NestedTransaction = QStringLiteral("nested_transaction");
+} // namespace
+
+Transaction::Transaction(Connection& connection, Nested nested)
+    : connection_(connection), savepoint_(nested == Nested::Savepoint && connection.inTransaction())
 {
-    connection_.startTransaction();
+    if (savepoint_)
+        connection_.executeDirect(QStringLiteral("SAVEPOINT ") + NestedTransaction);
+    else
+        connection_.startTransaction();
 }
 
 Transaction::~Transaction()
@@ -134,7 +152,10 @@ Transaction::~Transaction()
     if (!open_)
         return;
     try {
-        connection_.rollback();
+        if (savepoint_)
+            connection_.rollbackTo(NestedTransaction);
+        else
+            connection_.rollback();
     } catch (...) {
         // A failed rollback leaves SQLite to roll back when the connection closes.
     }
@@ -142,8 +163,31 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    connection_.commit();
+    if (savepoint_)
+        connection_.executeDirect(QStringLiteral("RELEASE ") + NestedTransaction);
+    else
+        connection_.commit();
     open_ = false;
+}
+
+void inOneCommit(Connection& connection, const std::function<void()>& work)
+{
+    Transaction transaction(connection, Transaction::Nested::Savepoint);
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        transaction.commit();
+    } catch (...) {
+        // After a failure of the work, that one is the one to report.
+        if (!failure)
+            throw;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace platform::db

@@ -51,6 +51,8 @@ public:
     void startTransaction();
     void commit();
     void rollback();
+    // Undoes what was written since the savepoint `name` and ends it.
+    void rollbackTo(const QString& name);
 
     sqlite3* handle() const;
     // Throws the connection's last error as EDatabaseError.
@@ -69,7 +71,12 @@ private:
 // A transaction that rolls back when it goes out of scope without commit().
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    // What a transaction started inside another one is: refused (SQLite's error), or a savepoint
+    // of the other one, whose commit leaves its rows to the outer transaction and whose rollback
+    // undoes its own rows only.
+    enum class Nested { Refused, Savepoint };
+
+    explicit Transaction(Connection& connection, Nested nested = Nested::Refused);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -77,7 +84,13 @@ public:
 
 private:
     Connection& connection_;
+    bool savepoint_;
     bool open_ = true;
 };
+
+// Runs `work`, whose statements would each take effect at once, with one commit for all of them:
+// the commit comes also when `work` fails half-way, so that what it wrote before the failure
+// stays, and the failure goes on. (Inside a transaction, a savepoint of it.)
+void inOneCommit(Connection& connection, const std::function<void()>& work);
 
 } // namespace platform::db

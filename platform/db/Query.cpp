@@ -17,20 +17,6 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-bool isNumeric(const Value& v)
-{
-    return v.type() == Value::Type::Integer || v.type() == Value::Type::Float || v.type() == Value::Type::Boolean;
-}
-
-bool sameValue(const Value& a, const Value& b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
-    if (isNumeric(a) && isNumeric(b))
-        return a.toDouble() == b.toDouble();
-    return a.toString() == b.toString();
-}
-
 } // namespace
 
 Query::Query(Connection& connection) : connection_(connection) {}
@@ -98,6 +84,7 @@ void Query::open()
     fieldNames_ << calculatedNames_;
 
     rows_ = std::move(rows);
+    rowsChanged();
     state_ = State::Browse;
     changesSeen_ = connection_.changeCount();
     current_ = 0;
@@ -112,6 +99,7 @@ void Query::close()
 {
     state_ = State::Closed;
     rows_.clear();
+    rowsChanged();
     editBuffer_.clear();
     editOriginal_.clear();
     modified_ = false;
@@ -235,6 +223,7 @@ void Query::setField(int index, const Value& value)
     if (index >= storedFieldCount_ && !eof() && state_ == State::Browse) {
         // Calculated fields are filled while browsing.
         rows_[size_t(current_)][size_t(index)] = value;
+        rowsChanged();
         return;
     }
     if (state_ != State::Edit && state_ != State::Insert)
@@ -249,23 +238,6 @@ void Query::setField(const QString& name, const Value& value)
     if (index < 0)
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
     setField(index, value);
-}
-
-bool Query::locate(const QString& fieldName, const Value& value)
-{
-    requireOpen();
-    const int index = fieldIndex(fieldName);
-    if (index < 0)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(fieldName));
-    checkBrowseMode();
-    for (int r = 0; r < recordCount(); ++r) {
-        if (sameValue(rows_[size_t(r)][size_t(index)], value)) {
-            current_ = r;
-            atBof_ = r == 0;
-            return true;
-        }
-    }
-    return false;
 }
 
 void Query::edit()
@@ -370,6 +342,7 @@ void Query::post()
         rows_.insert(rows_.begin() + current_, std::move(row));
     else
         rows_[size_t(current_)] = std::move(row);
+    rowsChanged();
     placeCurrentRow();
     state_ = State::Browse;
     editBuffer_.clear();
@@ -397,10 +370,33 @@ void Query::remove()
     statement.bind({Value(rowid)});
     statement.execute();
     rows_.erase(rows_.begin() + current_);
+    rowsChanged();
     if (inStepBefore)
         changesSeen_ = connection_.changeCount();
     if (current_ >= recordCount() && current_ > 0)
         --current_;
+}
+
+void Query::takeInRowsAfter(qint64 rowid)
+{
+    requireOpen();
+    checkBrowseMode();
+    writeBackTable();
+    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid>? order by rowid")
+                                         .arg(storedFieldList(), quoted(table_)));
+    statement.bind({Value(rowid)});
+    while (statement.step()) {
+        Row row(static_cast<size_t>(fieldCount()));
+        for (int i = 0; i < storedFieldCount_; ++i)
+            row[size_t(i)] = statement.column(i);
+        rows_.push_back(std::move(row));
+        rowsChanged();
+        current_ = recordCount() - 1;
+        atBof_ = false;
+        placeCurrentRow();
+        calculate(current_);
+    }
+    changesSeen_ = connection_.changeCount();
 }
 
 bool Query::isInStep() const
@@ -482,13 +478,17 @@ qint64 Query::locateRowid(const Row& original) const
     return statement.column(0).toInt64();
 }
 
-Query::Row Query::readRow(qint64 rowid) const
+QString Query::storedFieldList() const
 {
     QStringList names;
     for (int i = 0; i < storedFieldCount_; ++i)
         names << (originColumns_[i].isEmpty() ? QStringLiteral("null") : quoted(originColumns_[i]));
-    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid=?")
-                                         .arg(names.join(QLatin1Char(',')), quoted(table_)));
+    return names.join(QLatin1Char(','));
+}
+
+Query::Row Query::readRow(qint64 rowid) const
+{
+    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid=?").arg(storedFieldList(), quoted(table_)));
     statement.bind({Value(rowid)});
     Row row(static_cast<size_t>(storedFieldCount_));
     if (statement.step())

@@ -2,9 +2,11 @@
 
 #include "Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -92,6 +94,11 @@ public:
     void post();    // writes the row being edited or inserted
     void cancel();
     void remove();  // deletes the current row from its table and from the result; gives up a new row
+    // Takes in the rows of its table whose row id is above `rowid`, which a statement of the
+    // caller has just inserted while the query was in step, as its own posts would have added
+    // them: each goes to its place in the sort order, becomes current and has its calculated
+    // fields filled. The query is in step again.
+    void takeInRowsAfter(qint64 rowid);
 
     // Calculated fields: extra fields after the table's, filled by the handler for every row.
     void addCalculatedField(const QString& name);
@@ -101,6 +108,18 @@ public:
 
 private:
     using Row = std::vector<Value>;
+    // locate's index of the values of one field: the first row of each (QueryLocate.cpp).
+    struct LocateIndex {
+        LocateIndex(const std::vector<Row>& rows, int field);
+        // The first row whose field matches `value`, or -1.
+        int find(const Value& value) const;
+
+        int field;
+        int firstNull = -1;
+        QHash<double, int> numbers;
+        QHash<QString, int> numbersByText;
+        QHash<QString, int> texts;
+    };
     void requireOpen() const;
     // Posts a row being edited or inserted when a field was set since, else cancels it.
     void checkBrowseMode();
@@ -108,11 +127,15 @@ private:
     void calculate(int row);
     void writeBackTable();
     qint64 locateRowid(const Row& original) const;
+    // The select list of the stored fields: their table columns, null for the others.
+    QString storedFieldList() const;
     Row readRow(qint64 rowid) const;
     // Sorts the rows by the sort field, keeping the current row (QuerySort.cpp).
     void sortRows();
     // Moves the current row to its place in the sort order; it stays current.
     void placeCurrentRow();
+    // Called whenever the rows held or their values change: locate's index no longer holds.
+    void rowsChanged();
 
     Connection& connection_;
     QString sql_;
@@ -135,6 +158,7 @@ private:
     std::function<void(Query&)> onCalcFields_;
     QString indexFieldNames_;
     qint64 changesSeen_ = -1;  // the connection's change count when the rows were last in step
+    std::optional<LocateIndex> locateIndex_;  // made by the first locate on the rows held
 };
 
 } // namespace platform::db

@@ -69,6 +69,7 @@ void Query::sortRows()
         sorted.push_back(std::move(rows_[size_t(order[i])]));
     }
     rows_ = std::move(sorted);
+    rowsChanged();
     current_ = newCurrent;
 }
 
@@ -85,6 +86,7 @@ void Query::placeCurrentRow()
     });
     current_ = int(place - rows_.begin());
     rows_.insert(place, std::move(row));
+    rowsChanged();
     atBof_ = current_ == 0;
 }
 

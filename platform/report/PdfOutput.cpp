@@ -4,55 +4,9 @@
 
 #include "platform/Exception.h"
 
-#include <QMutex>
 #include <QPageLayout>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace platform::report {
-
-#ifdef __GLIBC__
-namespace {
-
-QMutex writersLock;
-int writers = 0;
-
-// The C library's defaults for returning freed memory to the system.
-constexpr int DefaultMmapThreshold = 128 * 1024;
-constexpr int DefaultTrimThreshold = 128 * 1024;
-
-} // namespace
-#endif
-
-// QPdfWriter reads and compresses every page through two fresh 10 MB buffers. With the C
-// library's defaults both go back to the system after each page and are faulted in again for
-// the next, which took a quarter of the time of a label sheet. While a file is written, such
-// blocks come from the heap and freed memory stays with the process (untouched pages cost no
-// memory); when the last file is done the defaults return and the spare memory is given back.
-PdfPageSink::KeepFreedMemory::KeepFreedMemory()
-{
-#ifdef __GLIBC__
-    const QMutexLocker lock(&writersLock);
-    if (writers++ == 0) {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    }
-#endif
-}
-
-PdfPageSink::KeepFreedMemory::~KeepFreedMemory()
-{
-#ifdef __GLIBC__
-    const QMutexLocker lock(&writersLock);
-    if (--writers == 0) {
-        mallopt(M_MMAP_THRESHOLD, DefaultMmapThreshold);
-        mallopt(M_TRIM_THRESHOLD, DefaultTrimThreshold);
-        malloc_trim(0);
-    }
-#endif
-}
 
 PdfPageSink::PdfPageSink(const QString& path, const QString& title) : path_(path), writer_(path)
 {

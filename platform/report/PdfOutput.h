@@ -22,16 +22,6 @@ public:
     void finish();
 
 private:
-    // Holds on to freed memory while the file is written (PdfOutput.cpp says why).
-    class KeepFreedMemory {
-    public:
-        KeepFreedMemory();
-        ~KeepFreedMemory();
-        KeepFreedMemory(const KeepFreedMemory&) = delete;
-        KeepFreedMemory& operator=(const KeepFreedMemory&) = delete;
-    };
-
-    KeepFreedMemory keepFreedMemory_;
     QString path_;
     QPdfWriter writer_;
     QPainter painter_;

@@ -64,6 +64,53 @@ TEST_F(DbFixture, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(q.field(0).toInt(), 2);
 }
 
+// A transaction that may nest (a recent entry written within a job's rows) is a savepoint inside
+// another: it undoes only its own rows, and a query that read them knows that they are gone.
+TEST_F(DbFixture, ATransactionInsideAnotherUndoesOnlyItsOwnRows)
+{
+    connection.executeDirect(QStringLiteral("create table t (v integer)"));
+    Query q(connection);
+    q.setSql(QStringLiteral("select v from t order by v"));
+    Transaction outer(connection);
+    connection.executeDirect(QStringLiteral("insert into t values (1)"));
+    {
+        Transaction inner(connection, Transaction::Nested::Savepoint);
+        connection.executeDirect(QStringLiteral("insert into t values (2)"));
+        q.open();
+        EXPECT_TRUE(q.isInStep());
+    }  // not committed: rolled back
+    EXPECT_FALSE(q.isInStep()) << "the query still counts row 2 as the table's";
+    {
+        Transaction inner(connection, Transaction::Nested::Savepoint);
+        connection.executeDirect(QStringLiteral("insert into t values (3)"));
+        inner.commit();
+    }
+    EXPECT_TRUE(connection.inTransaction());
+    outer.commit();
+    EXPECT_FALSE(connection.inTransaction());
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.valueAt(0, 0).toInt(), 1);
+    EXPECT_EQ(q.valueAt(1, 0).toInt(), 3);
+}
+
+// Statements batched into one commit take effect as if each were committed at once: what was
+// written before a failure stays, and the failure goes on.
+TEST_F(DbFixture, OneCommitKeepsWhatWasWrittenBeforeAFailure)
+{
+    connection.executeDirect(QStringLiteral("create table t (v integer check (v < 3))"));
+    EXPECT_THROW(inOneCommit(connection, [&] {
+        for (int v = 1; v <= 4; ++v)
+            connection.executeDirect(QStringLiteral("insert into t values (%1)").arg(v));
+    }), EDatabaseError);
+    EXPECT_FALSE(connection.inTransaction());
+    Query q(connection);
+    q.setSql(QStringLiteral("select v from t order by v"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.valueAt(1, 0).toInt(), 2);
+}
+
 TEST_F(DbFixture, ExecuteDirectReportsChangedRowsAndErrors)
 {
     connection.executeDirect(QStringLiteral("create table t (v integer)"));
