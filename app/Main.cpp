@@ -11,11 +11,14 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalRun.h"
 #include "store/LabelsPerPage.h"
+#include "store/uMsgDialog.h"
+#include "store/uResourceStrings.h"
 #include "store/udmDB.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 TF_Main* F_Main = nullptr;
@@ -135,6 +139,18 @@ void TF_Main::ShowModal()
     hide();
 }
 
+void TF_Main::RunGuardedCommand(const std::function<void()>& command)
+{
+    // A handler that another one runs (a selection made by a refresh) fails into the outer one.
+    if (inCommand_) {
+        command();
+        return;
+    }
+    const QScopedValueRollback<bool> running(inCommand_, true);
+    if (!platform::runGuarded(command))
+        platform::runGuarded([this] { ShowSheetAsStored(); });
+}
+
 void TF_Main::SetOmbrelFields(const QString&, const QString&, int)
 {
     throw platform::EAbstractError();
@@ -184,10 +200,14 @@ void TF_Main::TB_OptionsClick()
 void TF_Main::TB_HelpClick()
 {
     platform::runGuarded([] {
-        // A missing document is the viewer's to report.
-        QUrl help = QUrl::fromLocalFile(dmDB->Folder() + QLatin1String(HelpFileName));
+        // A missing document is the viewer's to report; where no viewer can be started, the
+        // operator learns it here, with the file to open some other way.
+        const QString file = dmDB->Folder() + QLatin1String(HelpFileName);
+        QUrl help = QUrl::fromLocalFile(file);
         help.setFragment(QLatin1String(HelpContentsAnchor));
-        QDesktopServices::openUrl(help);
+        if (!QDesktopServices::openUrl(help))
+            MsgDialog(ResStr(SHelpCannotBeShown), QDir::toNativeSeparators(file), platform::MsgKind::Warning,
+                      platform::Ok, 0, platform::Ok);
     });
 }
 

@@ -71,6 +71,9 @@ public:
     // The first position after From whose slot is empty, -1 when none.
     int FirstEmptySlotAfter(int From);
     bool HasEmptySlot();
+    // Where a group of that many labels goes when no slot is selected: the first slot of the
+    // first run of that many empty slots, else the slot after the last label.
+    int SlotForUnplacedGroup(int Labels);
     // Numbers the slots 1..n in their order.
     void Renumber();
     // Holds (Lock) or resumes the drawing of a control and its children.
@@ -257,6 +260,12 @@ private:
     void SelectSlotAndShowPage(int Slot);
     // Paints the tiles of CurrentGroup in the selection colour, all others in the default one.
     void ColourGroupTiles();
+    // Selects the whole text of the entry field that has the focus, so that what the operator
+    // types replaces what the program has just written there rather than being refused by a
+    // full field or appended to it.
+    void LetTypingReplaceFocusedField();
+    // Drops the Labels button's menu down from the button, as its accelerator asks.
+    void DropDownRecentEntries();
 
     bool inCommand_ = false;
 };

@@ -1,10 +1,14 @@
-// The data-entry command, which turns the entry fields into a label group on the sheet, and the
-// exit handlers of the AWB and airport-code fields.
+// The data-entry command, which turns the entry fields into a label group on the sheet and
+// saves the fields into a slot and its group row, and the exit handlers of the AWB and
+// airport-code fields.
 #include "app/Main.h"
+
+#include "app/LabelColumns.h"
 
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "controls/uScrollImages.h"
+#include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/db/FieldRead.h"
 #include "store/uMsgDialog.h"
@@ -118,6 +122,12 @@ void TF_Main::B_AddClick()
             E_Destination->setFocus();
             return;
         }
+        // A label without pieces prints, but tells the handler nothing: the count is asked for.
+        if (E_TotalPcs->ValueInt() < 1) {
+            E_TotalPcs->setFocus();
+            ShowPrompt(ResStr(SEnterTotalPieces));
+            return;
+        }
 
         TdmDB& db = *dmDB;
         for (Query* query : {&db.qryLabels, &db.qryGroup}) {
@@ -127,16 +137,17 @@ void TF_Main::B_AddClick()
                 query->open();
         }
 
-        // Without a selected slot the entry goes after the last slot, where it moves nothing.
+        // Without a selected slot (an erase or a refresh can leave none) the group goes where it
+        // wastes no label stock and moves no label.
+        const int labelCount = E_PrintCount->value();
         int slot = sciLabels->GetSelectedId();
         if (slot == -1)
-            slot = db.QueryScalar(QStringLiteral("select ifnull(max(reorder),0)+1 from labels"), {}).toInt();
+            slot = SlotForUnplacedGroup(labelCount);
         SaveLabelFromFields(slot);
         // The saved row is found again by its row id: the renumbering below may move it.
         const Value savedRow = db.QueryScalarDef(QStringLiteral("select rowid from labels where reorder= :id"), {Value(slot)}, Value());
 
         // The group's size: copies on the following slots, or the group's other slots removed.
-        const int labelCount = E_PrintCount->value();
         if (labelCount > 1) {
             db.ExpandGroup(slot, labelCount - 1);
         } else {
@@ -168,6 +179,7 @@ void TF_Main::B_AddClick()
         if (CB_Cons->isChecked() && sciLabels->HasSelection() && SlotIsEmpty(sciLabels->GetSelectedId() - 1)
             && !savedRow.isNull())
             CarryOverSavedLabel(savedRow);
+        LetTypingReplaceFocusedField();
     });
 }
 
@@ -178,8 +190,68 @@ void TF_Main::CarryOverSavedLabel(const Value& RowId)
     if (label->isEmpty())
         return;
     LabelRowToFields(*label);
-    const auto group = db.OpenQuery(QStringLiteral("select * from groupdata where gdAzon= :id"), {label->field(QStringLiteral("LabGroup"))});
+    const auto group = db.OpenQuery(QStringLiteral("select * from groupdata where gdAzon= :id"), {label->field(label_columns::LabGroup)});
     GroupRowToFields(group->isEmpty() ? nullptr : group.get());
     // The next group's numbering continues after this group's labels (9999 at most).
     E_StartCount->setValue(E_PrintCount->value() + E_StartCount->value());
+    UpdateSampleBarcode(E_AWB->Text());
 }
+
+void TF_Main::SaveLabelFromFields(int Reorder)
+{
+    TdmDB& db = *dmDB;
+    const QString awb = E_AWB->Text();
+    const QString airline = AirlineOfAwb(awb);
+    Query& labels = db.qryLabels;
+    Query& groups = db.qryGroup;
+    if (labels.isOpen())
+        labels.refresh();
+    else
+        labels.open();
+    std::optional<platform::db::Transaction> transaction(std::in_place, db.DBConnection);
+    try {
+        if (labels.locate(label_columns::Reorder, Value(Reorder))) {
+            labels.edit();
+        } else {
+            labels.append();
+            labels.setField(label_columns::Reorder, Value(Reorder));
+        }
+        // A new group takes the number after the highest of the sheet.
+        if (labels.field(label_columns::LabGroup).isNull())
+            labels.setField(label_columns::LabGroup, db.QueryScalar(QStringLiteral("select ifnull(max(LabGroup),0)+1 from labels"), {}));
+        labels.setField(QStringLiteral("AIRLINE"), Value(airline));
+        labels.setField(label_columns::Awb, Value(awb));
+        labels.setField(QStringLiteral("DESTINAT"), Value(E_Destination->Text()));
+        labels.setField(QStringLiteral("FTRANSPNT"), Value(E_FTrPnt->Text()));
+        labels.setField(QStringLiteral("TOTALPCS"), Value(E_TotalPcs->ValueInt()));
+        labels.setField(QStringLiteral("HAWB"), Value(E_HAWB->text()));
+        labels.setField(QStringLiteral("HAWBPCS"), Value(E_HAWBPcs->ValueInt()));
+        if (db.OmbrelMod())
+            StoreOmbrelFields(labels);
+        labels.post();
+
+        groups.close();
+        groups.open();
+        const Value group = labels.field(label_columns::LabGroup);
+        if (groups.locate(label_columns::GroupId, group)) {
+            groups.edit();
+        } else {
+            groups.append();
+            groups.setField(label_columns::GroupId, group);
+        }
+        groups.setField(QStringLiteral("gdCount"), Value(E_PrintCount->value()));
+        groups.setField(QStringLiteral("gdStart"), Value(E_StartCount->value()));
+        groups.setField(QStringLiteral("gdCounted"), Value(C_Counted->isChecked() ? 1 : 0));
+        groups.setField(QStringLiteral("gdHAWB"), Value(CB_HAWB->isChecked() ? 1 : 0));
+        groups.post();
+        transaction->commit();
+    } catch (...) {
+        // Rolled back before the box: the slot and its group keep what they held. The command
+        // that saved goes on.
+        labels.cancel();
+        groups.cancel();
+        transaction.reset();
+        platform::showFailureBox(platform::describeFailure(std::current_exception()));
+    }
+}
+

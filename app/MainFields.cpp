@@ -1,12 +1,13 @@
-// The entry fields and the stored rows: showing a slot in them, emptying them, the sample
-// barcode of the AWB typed, and saving them into a slot and its group row.
+// The entry fields and the stored rows: showing a slot in them, emptying them, and the sample
+// barcode of the AWB typed.
 #include "app/Main.h"
+
+#include "app/LabelColumns.h"
 
 #include "barcode/BarcodeView.h"
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "controls/uScrollImages.h"
-#include "platform/Failure.h"
 #include "platform/db/FieldRead.h"
 #include "store/StrUtils.h"
 #include "store/udmDB.h"
@@ -16,14 +17,6 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
-
-namespace {
-
-const QString ReorderField = QStringLiteral("REORDER");
-const QString LabGroupField = QStringLiteral("LabGroup");
-const QString GroupIdField = QStringLiteral("gdAzon");
-
-} // namespace
 
 void TF_Main::ConnectFields()
 {
@@ -44,29 +37,31 @@ void TF_Main::ShowLabelAt(int Reorder)
     Query& labels = dmDB->qryLabels;
     labels.reopen();
     // The slot is found by its number, which is its place on the sheet.
-    if (!labels.locate(ReorderField, Value(Reorder)) || labels.field(QStringLiteral("AWB")).toString().isEmpty()) {
+    if (!labels.locate(label_columns::Reorder, Value(Reorder)) || labels.field(label_columns::Awb).toString().isEmpty()) {
         ClearFields();
     } else {
         LabelRowToFields(labels);
 
         Query& groups = dmDB->qryGroup;
         groups.reopen();
-        const Value group = labels.field(LabGroupField);
+        const Value group = labels.field(label_columns::LabGroup);
         if (!group.isNull())
             CurrentGroup = group.toInt();
-        GroupRowToFields(groups.locate(GroupIdField, Value(CurrentGroup)) ? &groups : nullptr);
+        GroupRowToFields(groups.locate(label_columns::GroupId, Value(CurrentGroup)) ? &groups : nullptr);
     }
     Position = Reorder;
     ColourGroupTiles();
     UpdateSampleBarcode(E_AWB->Text());
-    if (isVisible() && E_AWB->isEnabled())
+    if (isVisible() && E_AWB->isEnabled()) {
         E_AWB->setFocus();
+        LetTypingReplaceFocusedField();
+    }
 }
 
 void TF_Main::LabelRowToFields(const Query& Label)
 {
     L_Airline->setText(Label.field(QStringLiteral("AIRLINE")).toString());
-    E_AWB->setText(Label.field(QStringLiteral("AWB")).toString());
+    E_AWB->setText(Label.field(label_columns::Awb).toString());
     E_Destination->setText(Label.field(QStringLiteral("DESTINAT")).toString());
     E_FTrPnt->setText(Label.field(QStringLiteral("FTRANSPNT")).toString());
     E_TotalPcs->setValueInt(platform::db::asInteger(Label.field(QStringLiteral("TOTALPCS"))));
@@ -126,60 +121,11 @@ void TF_Main::UpdateSampleBarcode(const QString& AWB)
         paBarCode->update();
 }
 
-void TF_Main::SaveLabelFromFields(int Reorder)
+void TF_Main::LetTypingReplaceFocusedField()
 {
-    TdmDB& db = *dmDB;
-    const QString awb = E_AWB->Text();
-    const QString airline = AirlineOfAwb(awb);
-    Query& labels = db.qryLabels;
-    Query& groups = db.qryGroup;
-    if (labels.isOpen())
-        labels.refresh();
-    else
-        labels.open();
-    std::optional<platform::db::Transaction> transaction(std::in_place, db.DBConnection);
-    try {
-        if (labels.locate(ReorderField, Value(Reorder))) {
-            labels.edit();
-        } else {
-            labels.append();
-            labels.setField(ReorderField, Value(Reorder));
-        }
-        // A new group takes the number after the highest of the sheet.
-        if (labels.field(LabGroupField).isNull())
-            labels.setField(LabGroupField, db.QueryScalar(QStringLiteral("select ifnull(max(LabGroup),0)+1 from labels"), {}));
-        labels.setField(QStringLiteral("AIRLINE"), Value(airline));
-        labels.setField(QStringLiteral("AWB"), Value(awb));
-        labels.setField(QStringLiteral("DESTINAT"), Value(E_Destination->Text()));
-        labels.setField(QStringLiteral("FTRANSPNT"), Value(E_FTrPnt->Text()));
-        labels.setField(QStringLiteral("TOTALPCS"), Value(E_TotalPcs->ValueInt()));
-        labels.setField(QStringLiteral("HAWB"), Value(E_HAWB->text()));
-        labels.setField(QStringLiteral("HAWBPCS"), Value(E_HAWBPcs->ValueInt()));
-        if (db.OmbrelMod())
-            StoreOmbrelFields(labels);
-        labels.post();
-
-        groups.close();
-        groups.open();
-        const Value group = labels.field(LabGroupField);
-        if (groups.locate(GroupIdField, group)) {
-            groups.edit();
-        } else {
-            groups.append();
-            groups.setField(GroupIdField, group);
-        }
-        groups.setField(QStringLiteral("gdCount"), Value(E_PrintCount->value()));
-        groups.setField(QStringLiteral("gdStart"), Value(E_StartCount->value()));
-        groups.setField(QStringLiteral("gdCounted"), Value(C_Counted->isChecked() ? 1 : 0));
-        groups.setField(QStringLiteral("gdHAWB"), Value(CB_HAWB->isChecked() ? 1 : 0));
-        groups.post();
-        transaction->commit();
-    } catch (...) {
-        // Rolled back before the box: the slot and its group keep what they held. The command
-        // that saved goes on.
-        labels.cancel();
-        groups.cancel();
-        transaction.reset();
-        platform::showFailureBox(platform::describeFailure(std::current_exception()));
-    }
+    QWidget* field = focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
 }

@@ -22,7 +22,7 @@ constexpr int CaptionRight = 150;  // the captions of the entry panel end here
 constexpr int FieldLeft = 156;     // and its fields begin here
 constexpr int RowHeight = 21;
 
-QFrame* addPanel(QWidget* parent, const char* name, const QRect& geometry)
+QFrame* addFramedPanel(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QLatin1String(name));
@@ -80,9 +80,18 @@ QToolButton* addFlatButton(QWidget* panel, const char* name, const QString& capt
     return button;
 }
 
+// Framed as the AWB field is, so that an empty field stands out from the panel; under the mouse
+// its text keeps the window-text colour.
+void frameAsEntryField(TCustomAEdit& edit)
+{
+    edit.setBorderStyle(cbsSingle);
+    edit.setFocusedColor(edit.palette().color(QPalette::WindowText));
+}
+
 // A number field as the entry panel has them: right-aligned, at most four digits, from 0.
 void setUpPiecesField(TANumEdit& edit)
 {
+    frameAsEntryField(edit);
     edit.setAlignment(Qt::AlignRight);
     edit.setMaxLength(4);
     edit.setMaxValue(9999);
@@ -92,6 +101,7 @@ void setUpPiecesField(TANumEdit& edit)
 // A three-letter IATA city code.
 void setUpCityCodeField(TAEdit& edit)
 {
+    frameAsEntryField(edit);
     edit.setCharCase(ecUpperCase);
     edit.setCharType(ctOnlyAlpha);
     edit.setMaxLength(3);
@@ -110,7 +120,7 @@ void TF_Main::CreateEntryPanel(QWidget* workArea)
     L_Owner->setFont(bold);
     L_Owner->setGeometry(0, 2, 458, 16);
 
-    Panel3 = addPanel(workArea, "Panel3", QRect(4, 20, 290, 184));
+    Panel3 = addFramedPanel(workArea, "Panel3", QRect(4, 20, 290, 184));
     E_AWB = addField<TAAWBEdit>(Panel3, "E_AWB", tr("Air-waybill Number:"), 8, 100);
     E_AWB->setCheckCheckDigit(false);
     // Courier where it exists; the monospace of Courier New's metrics where it does not.
@@ -146,7 +156,7 @@ void TF_Main::CreateEntryPanel(QWidget* workArea)
 
 void TF_Main::CreatePrintPanel(QWidget* workArea)
 {
-    Panel5 = addPanel(workArea, "Panel5", QRect(4, 206, 290, 150));
+    Panel5 = addFramedPanel(workArea, "Panel5", QRect(4, 206, 290, 150));
     constexpr int SpinLeft = 196;
     addCaption(Panel5, tr("Num. of Labels to be Printed:"), SpinLeft - 6, 8);
     E_PrintCount = addSpinEdit(Panel5, "E_PrintCount", 1, 9999);
@@ -180,11 +190,12 @@ void TF_Main::CreatePrintPanel(QWidget* workArea)
 
 void TF_Main::CreateSheetPanel(QWidget* workArea)
 {
-    Panel2 = addPanel(workArea, "Panel2", QRect(298, 20, 156, 336));
+    Panel2 = addFramedPanel(workArea, "Panel2", QRect(298, 20, 156, 336));
     L_Pages = new QLabel(tr("Page"), Panel2);
     L_Pages->setGeometry(6, 6, 30, RowHeight);
     seLabelsPage = addSpinEdit(Panel2, "seLabelsPage", 1, 1);
-    seLabelsPage->setGeometry(36, 6, 44, RowHeight);
+    // Wide enough for a four-digit page beside the spin buttons.
+    seLabelsPage->setGeometry(36, 6, 52, RowHeight);
     L_Poz = new QLabel(tr("Pos.:"), Panel2);
     L_Poz->setGeometry(94, 6, 30, RowHeight);
     sbtnUp = addFlatButton(Panel2, "sbtnUp", QString(), QRect(126, 6, 18, 10));
@@ -201,7 +212,7 @@ void TF_Main::CreateSheetPanel(QWidget* workArea)
     sciLabels->setImagePopUpMenu(PM_Erase);
     sciLabels->setImageSelectWhenPopUp(true);
 
-    paBarCode = addPanel(Panel2, "paBarCode", QRect(4, 234, 148, 98));
+    paBarCode = addFramedPanel(Panel2, "paBarCode", QRect(4, 234, 148, 98));
     paBarCode->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     paBarCode->setAutoFillBackground(true);
     QPalette white = paBarCode->palette();

@@ -82,6 +82,7 @@ void TF_Main::LoadRecent(int RecCount)
     E_PrintCount->setFocus();
     E_StartCount->setFocus();
     E_PrintCount->setFocus();
+    LetTypingReplaceFocusedField();
 }
 
 void TF_Main::SaveRecentFromFields()

@@ -4,15 +4,15 @@
 // made from it again.
 #include "app/Main.h"
 
+#include "app/LabelColumns.h"
+
 #include "controls/AAWBEdit.h"
 #include "controls/uScrollImages.h"
-#include "platform/ErrorReport.h"
 #include "platform/db/FieldRead.h"
 #include "store/uResourceStrings.h"
 #include "store/udmDB.h"
 
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString ReorderField = QStringLiteral("REORDER");
-const QString AwbField = QStringLiteral("AWB");
 const QString CaptionField = QStringLiteral("caption");
 
 // A slot without an AWB (null reads as empty) holds no label.
@@ -40,8 +38,8 @@ bool dropEmptyPages(TdmDB& db, int perPage)
     // The pages that hold a label, from the rows in memory: one pass rather than a lookup per slot.
     // A slot number that no row has counts as empty.
     Query& labels = db.qryLabels;
-    const int reorderIndex = labels.fieldIndex(ReorderField);
-    const int awbIndex = labels.fieldIndex(AwbField);
+    const int reorderIndex = labels.fieldIndex(label_columns::Reorder);
+    const int awbIndex = labels.fieldIndex(label_columns::Awb);
     std::set<qint64> pagesWithLabels;
     for (int row = 0; row < labels.recordCount(); ++row) {
         const qint64 slot = platform::db::asInteger(labels.valueAt(row, reorderIndex));
@@ -74,18 +72,6 @@ void TF_Main::ConnectSheet()
     connect(TB_NewSession, &QAction::triggered, this, &TF_Main::NewSessionClick);
     connect(NewSessionItem, &QAction::triggered, this, &TF_Main::NewSessionClick);
     connect(sbMakeAllHawb, &QToolButton::clicked, this, &TF_Main::sbMakeAllHawbClick);
-}
-
-void TF_Main::RunGuardedCommand(const std::function<void()>& command)
-{
-    // A handler that another one runs (a selection made by a refresh) fails into the outer one.
-    if (inCommand_) {
-        command();
-        return;
-    }
-    const QScopedValueRollback<bool> running(inCommand_, true);
-    if (!platform::runGuarded(command))
-        platform::runGuarded([this] { ShowSheetAsStored(); });
 }
 
 int TF_Main::SlotsPerPage() const
@@ -175,7 +161,7 @@ void TF_Main::FillSheet()
 {
     sciLabels->Clear();
     dmDB->qryLabels.reopen();
-    sciLabels->FillFromDataSet(&dmDB->qryLabels, ReorderField, CaptionField);
+    sciLabels->FillFromDataSet(&dmDB->qryLabels, label_columns::Reorder, CaptionField);
     const int perPage = SlotsPerPage();
     seLabelsPage->setMaximum(std::max(1, (sciLabels->GetItemCount(false) + perPage - 1) / perPage));
 }
@@ -250,7 +236,7 @@ void TF_Main::SetPosition(int NewPos)
         }
     } else if (!SlotIsEmpty(NewPos) && SlotIsEmpty(NewPos - 1)) {
         // Back onto an empty slot: it goes, and the label with the rest moves one slot back.
-        if (dmDB->qryLabels.locate(ReorderField, Value(NewPos)))
+        if (dmDB->qryLabels.locate(label_columns::Reorder, Value(NewPos)))
             dmDB->qryLabels.remove();
         RefreshLabels(true, false);
     }
@@ -276,14 +262,14 @@ bool TF_Main::SlotIsEmpty(int Index)
         return true;
     // Read in place: the current row stays.
     const int row = std::clamp(Index, 0, labels.recordCount() - 1);
-    return isEmptyAwb(labels.valueAt(row, labels.fieldIndex(AwbField)));
+    return isEmptyAwb(labels.valueAt(row, labels.fieldIndex(label_columns::Awb)));
 }
 
 int TF_Main::FirstEmptySlotAfter(int From)
 {
     Query& labels = dmDB->qryLabels;
     labels.reopen();
-    const int awbIndex = labels.fieldIndex(AwbField);
+    const int awbIndex = labels.fieldIndex(label_columns::Awb);
     for (int row = std::max(0, From + 1); row < labels.recordCount(); ++row)
         if (isEmptyAwb(labels.valueAt(row, awbIndex)))
             return row;
@@ -293,6 +279,26 @@ int TF_Main::FirstEmptySlotAfter(int From)
 bool TF_Main::HasEmptySlot()
 {
     return FirstEmptySlotAfter(0) != -1;
+}
+
+int TF_Main::SlotForUnplacedGroup(int Labels)
+{
+    Query& labels = dmDB->qryLabels;
+    labels.reopen();
+    const int reorderIndex = labels.fieldIndex(label_columns::Reorder);
+    const int awbIndex = labels.fieldIndex(label_columns::Awb);
+    int run = 0;
+    qint64 lastLabel = 0;
+    for (int row = 0; row < labels.recordCount(); ++row) {
+        const qint64 slot = platform::db::asInteger(labels.valueAt(row, reorderIndex));
+        if (!isEmptyAwb(labels.valueAt(row, awbIndex))) {
+            run = 0;
+            lastLabel = slot;
+        } else if (++run == Labels) {
+            return int(slot - Labels + 1);
+        }
+    }
+    return int(lastLabel + 1);
 }
 
 void TF_Main::Renumber()
@@ -336,6 +342,9 @@ void TF_Main::P_EraseClick()
         } else {
             sciLabels->SetItemCaption(sciLabels->GetSelectedIndex(), ResStr(SEmptySlot));
         }
+        // The refresh may leave no slot selected, and so nothing shown: the sample still goes
+        // with the emptied fields.
+        UpdateSampleBarcode(E_AWB->Text());
     });
 }
 
@@ -386,13 +395,13 @@ bool IsInGroup(int Slot, int Group)
         labels.open();
     // The slots are numbered by their place, so the row at that place is tried first: colouring
     // every tile then costs a look per tile, not a search.
-    const int reorderIndex = labels.fieldIndex(ReorderField);
+    const int reorderIndex = labels.fieldIndex(label_columns::Reorder);
     if (Slot >= 1 && Slot <= labels.recordCount()
         && platform::db::asInteger(labels.valueAt(Slot - 1, reorderIndex)) == Slot)
         labels.moveTo(Slot - 1);
-    else if (!labels.locate(ReorderField, Value(Slot)))
+    else if (!labels.locate(label_columns::Reorder, Value(Slot)))
         return false;
-    const Value group = labels.field(QStringLiteral("LabGroup"));
+    const Value group = labels.field(label_columns::LabGroup);
     return !group.isNull() && group.toInt64() == Group;
 }
 

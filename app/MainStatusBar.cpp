@@ -1,6 +1,7 @@
 // The main window's status bar: the field prompts, the clock and the product's name.
 #include "app/Main.h"
 
+#include "app/ClockText.h"
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "store/uResourceStrings.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int PromptPanelMargin = 250;
 constexpr int ClockPanelWidth = 160;
 
-QLabel* addPanel(QStatusBar* bar, int width, Qt::Alignment alignment, bool permanent)
+QLabel* addStatusPanel(QStatusBar* bar, int width, Qt::Alignment alignment, bool permanent)
 {
     auto* panel = new QLabel(bar);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -42,9 +43,9 @@ void TF_Main::CreateStatusBar()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
-    StatusPanels[0] = addPanel(StatusBar1, 200, Qt::AlignLeft, false);
-    StatusPanels[1] = addPanel(StatusBar1, ClockPanelWidth, Qt::AlignHCenter, true);
-    StatusPanels[2] = addPanel(StatusBar1, 50, Qt::AlignRight, true);
+    StatusPanels[0] = addStatusPanel(StatusBar1, 200, Qt::AlignLeft, false);
+    StatusPanels[1] = addStatusPanel(StatusBar1, ClockPanelWidth, Qt::AlignHCenter, true);
+    StatusPanels[2] = addStatusPanel(StatusBar1, 50, Qt::AlignRight, true);
     StatusPanels[2]->setText(QStringLiteral("Orvane  "));
 
     Timer1 = new QTimer(this);
@@ -56,23 +57,10 @@ void TF_Main::CreateStatusBar()
 void TF_Main::Timer1Timer()
 {
     Timer1->stop();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
     QLabel* clock = StatusPanels[1];
-    const QString text = locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ")
-                         + locale.toString(now.time(), QLocale::LongFormat);
-    // A long date format does not fit the panel, whose width leaves the prompts theirs: the time
-    // and the end of the date stay in sight, the whole text is the panel's tip.
+    // The panel's width leaves the prompts theirs, so a long date gives way to the short one.
     const int room = clock->contentsRect().width() - 2 * clock->margin() - 4;
-    const QFontMetrics metrics = clock->fontMetrics();
-    QString shown = text;
-    // Whole words go first (the weekday, then the day), so no word is shown cut.
-    while (metrics.horizontalAdvance(shown) > room && shown.contains(u' ')) {
-        const QString rest = (shown.startsWith(QChar(0x2026)) ? shown.mid(1) : shown).section(u' ', 1).trimmed();
-        shown = QChar(0x2026) + rest;
-    }
-    clock->setText(metrics.elidedText(shown, Qt::ElideLeft, room));
-    clock->setToolTip(text);
+    clock->setText(clockText(QDateTime::currentDateTime(), QLocale::system(), clock->fontMetrics(), room));
     Timer1->start();
 }
 

@@ -101,6 +101,8 @@ void TF_Main::CreateToolbar()
     connect(tbMain, &QToolBar::customContextMenuRequested, this,
             [this](const QPoint& at) { PM_Toolbar->popup(tbMain->mapToGlobal(at)); });
 
+    // A click drops the menu down by itself; the accelerator only triggers the action.
+    connect(TB_Recent, &QAction::triggered, this, &TF_Main::DropDownRecentEntries);
     connect(TB_Print, &QAction::triggered, this, &TF_Main::TB_PrintClick);
     connect(TB_Options, &QAction::triggered, this, &TF_Main::TB_OptionsClick);
     connect(TB_Help, &QAction::triggered, this, &TF_Main::TB_HelpClick);
@@ -148,4 +150,16 @@ void TF_Main::P_PicOnlyClick()
 void TF_Main::P_TextOnlyClick()
 {
     SetToolbarStyle(3);
+}
+
+void TF_Main::DropDownRecentEntries()
+{
+    auto* button = qobject_cast<QToolButton*>(tbMain->widgetForAction(TB_Recent));
+    if (!button || !button->isEnabled() || P_Labels->isVisible())
+        return;
+    // Dropped by the keyboard, the menu starts on its first item, from which Down reaches the
+    // newest entry.
+    QMetaObject::invokeMethod(
+        P_Labels, [this] { P_Labels->setActiveAction(P_Labels->actions().value(0)); }, Qt::QueuedConnection);
+    button->showMenu();
 }

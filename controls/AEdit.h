@@ -221,6 +221,7 @@ private:
     TGotoDirection exitDirection_ = gdNone;
     bool mouseInside_ = false;
     bool settingFontColor_ = false;
+    bool pasting_ = false;  // the characters arriving are a paste's, not typed keys
 
     // Between entering and leaving: the edit is its window's focus child as far as its owner
     // knows. Window activation and popups move Qt's focus without entering or leaving.

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -103,7 +104,11 @@ void TCustomAEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key.unicode() >= 32 && maxLength_ > 0 && text().size() - SelLength() >= maxLength_) {
-        event->accept();  // the field is full: refused without a beep, as the edit window does
+        // The field is full: a typed key is refused, and heard to be, so that an operator typing
+        // without looking at the field does not lose it unawares. A paste is only cut.
+        if (errorBeep_ && !pasting_)
+            platform::beep();
+        event->accept();
         return;
     }
     if (key.isLetter() && charCase_ != ecNormal)
@@ -208,6 +213,7 @@ void TCustomAEdit::Paste(QClipboard::Mode mode)
         setSelStart(start);
     }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const QScopedValueRollback<bool> pasting(pasting_, true);
     for (QChar ch : pasted) {
         if (ch != QChar(chLineFeed))
             TypeCharacter(ch);

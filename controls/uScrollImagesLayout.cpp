@@ -118,7 +118,8 @@ void TScrollImages::place(ImageView* image, int index, TImgLab* tile)
     // Without offsets the caption goes under the image.
     const int top = tile->LabelLeft == 0 && tile->LabelTop == 0 ? image->y() + image->height() + 6
                                                                 : image->y() + tile->LabelTop;
-    label->setGeometry(image->x() + tile->LabelLeft, top, image->width(), label->height());
+    // The caption ends with its image: a wider one would run under the next tile.
+    label->setGeometry(image->x() + tile->LabelLeft, top, qMax(0, image->width() - tile->LabelLeft), label->height());
 }
 
 int TScrollImages::clientWidth() const

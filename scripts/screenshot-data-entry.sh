@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the operator window after three entries typed with the keyboard and
-# stored with Alt+D, under a virtual X server (Xvfb), on copies of the supplied database.
-# Usage: scripts/screenshot-data-entry.sh [out.png]   (build folder: $PARVEX_BUILD_DIR, else build/)
+# stored with the Data Entry button's accelerator, under a virtual X server (Xvfb), on copies of the supplied database. Extra
+# arguments go to the demo (--language).
+# Usage: scripts/screenshot-data-entry.sh [out.png] [demo options]
+#        (build folder: $PARVEX_BUILD_DIR, else build/)
 set -euo pipefail
 . "$(dirname "$0")/demo-common.sh"
 out=$(realpath -m "${1:-$build/data-entry.png}")
+shift || true
 build_targets data_entry_demo supplied_database host_sqlite
-on_virtual_display 800x600 "$build/tests/data_entry_demo" --screenshot "$out"
+on_virtual_display 800x600 "$build/tests/data_entry_demo" --screenshot "$out" "$@"
 echo "$out"

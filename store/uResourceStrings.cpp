@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 49> kResStrings{{
+constexpr std::array<ResString, 50> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -78,6 +78,8 @@ constexpr std::array<ResString, 49> kResStrings{{
     {SLabelsDoNotFitAcross, QT_TRANSLATE_NOOP3("uResourceStrings", "Two columns of labels for %1 labels a page need %2 mm each and at least 1 mm from the edges of the sheet: a left margin of %3 mm, a right margin of %4 mm and a column space of %5 mm leave %6 mm. Change the margins or the column space.", "64883")},
     {SLabelsCannotFitSheet, QT_TRANSLATE_NOOP3("uResourceStrings", "%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm in the settings.", "64884")},
     {SPrintSystemSilent, QT_TRANSLATE_NOOP3("uResourceStrings", "The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.", "64885")},
+    // The program's own: help without a program that shows it
+    {SHelpCannotBeShown, QT_TRANSLATE_NOOP3("uResourceStrings", "The help cannot be shown: no program on this computer opens help pages.", "64886")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

@@ -55,6 +55,7 @@ enum ResStringId : int {
     SLabelsDoNotFitAcross = 64883,  // %1 labels a page, %2 label width, %3 to %5 the margins, %6 the column width
     SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
     SPrintSystemSilent = 64885,
+    SHelpCannotBeShown = 64886,     // the help file's path is its detail text
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>Print entered labels</source>
@@ -733,6 +733,11 @@
         <source>The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.</source>
         <comment>64885</comment>
         <translation>Das Drucksystem antwortet nicht, daher kann nichts gedruckt werden. Prüfen Sie, ob der Druckdienst läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: no program on this computer opens help pages.</source>
+        <comment>64886</comment>
+        <translation>Die Hilfe kann nicht angezeigt werden: Auf diesem Computer öffnet kein Programm Hilfeseiten.</translation>
     </message>
 </context>
 </TS>

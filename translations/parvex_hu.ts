@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>All H&amp;AWB</source>
-        <translation>Mind H&amp;AWB</translation>
+        <translation>&amp;Mind HAWB</translation>
     </message>
     <message>
         <source>Page</source>
@@ -733,6 +733,11 @@
         <source>The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.</source>
         <comment>64885</comment>
         <translation>A nyomtatási rendszer nem válaszol, ezért semmit sem lehet nyomtatni. Ellenőrizze, hogy fut-e a nyomtatási szolgáltatás, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: no program on this computer opens help pages.</source>
+        <comment>64886</comment>
+        <translation>A súgó nem jeleníthető meg: ezen a számítógépen egyetlen program sem nyit meg súgóoldalakat.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/Main.h"
+#include "barcode/BarcodeView.h"
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "controls/uScrollImages.h"
@@ -35,6 +36,18 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCoreApplication::processEvents();
     }
+    // An entry typed from the AWB field on as an operator types it: the AWB, Tab, the
+    // destination and, when given, Tab and the total pieces.
+    static void typeEntry(const QString& awb, const QString& destination, const QString& pieces = QString())
+    {
+        type(awb);
+        press(Qt::Key_Tab);
+        type(destination);
+        if (pieces.isEmpty())
+            return;
+        press(Qt::Key_Tab);
+        type(pieces);
+    }
     // The whole text of the field, selected by the keys an operator uses.
     static void selectAll()
     {
@@ -46,7 +59,8 @@ protected:
     {
         const int before = window.B_Add->property("entries").toInt();
         press(Qt::Key_D, Qt::AltModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(window.B_Add->property("entries").toInt(), before + 1, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&window, before] { return window.B_Add->property("entries").toInt() == before + 1; }, 2000))
+            << "the button was not clicked";
     }
     // Counts the command's runs, for dataEntry to wait on.
     static void countEntries(TF_Main& window)
@@ -64,6 +78,21 @@ protected:
         window.B_Add->click();
     }
     static void select(TF_Main& window, int slot) { window.sciLabels->SelectIndex(window.sciLabels->IndexOfId(slot)); }
+    // A click on the tile of a slot, on whatever of it lies on top (its caption).
+    static void clickTile(TF_Main& window, int slot)
+    {
+        QWidget* image = window.sciLabels->ImageById(slot);
+        ASSERT_NE(image, nullptr);
+        QWidget* box = image->parentWidget();
+        const QPoint centre = image->geometry().center();
+        QWidget* top = box->childAt(centre);
+        ASSERT_NE(top, nullptr);
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(box, centre));
+        QCoreApplication::processEvents();
+    }
+    // The sample barcode's text: what the window shows as the AWB's first label (Code 128 C
+    // puts a 0 before a text of odd length).
+    static QString sample(TF_Main& window) { return QString::fromLatin1(window.SampleBarCode->printable().Text()); }
     QString text(const QString& sql, const Params& params = {}) { return db_.QueryScalarDef(sql, params, Value()).toString(); }
     QString group(int id)
     {

@@ -25,22 +25,14 @@ TEST_F(DataEntryTest, EnteredLabelsPrintWithBarcodesThatReadBack)
     showActive(*window);
 
     // Two labels of 125-12345675 numbered from 1, then one of 020-99999990 numbered from 7.
-    type(QStringLiteral("12512345675"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("BUD"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("2"));
+    typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"), QStringLiteral("2"));
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->E_PrintCount);
     selectAll();
     type(QStringLiteral("2"));
     dataEntry(*window);
-    type(QStringLiteral("02099999990"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("FRA"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("1"));
+    typeEntry(QStringLiteral("02099999990"), QStringLiteral("FRA"), QStringLiteral("1"));
     for (int i = 0; i < 5; ++i)
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->E_StartCount);
@@ -77,11 +69,7 @@ TEST_F(DataEntryTest, TheEditionsEntryPrintsOnTheForwarderLabels)
     countEntries(window);
     showActive(window);
 
-    type(QStringLiteral("12512345675"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("BUD"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("4"));
+    typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"), QStringLiteral("4"));
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     type(QStringLiteral("H-77"));

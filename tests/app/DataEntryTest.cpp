@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
@@ -29,11 +30,7 @@ TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
     ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
 
     // 3 labels of 125-12345675 to Budapest via Vienna, 3 pieces.
-    type(QStringLiteral("12512345675"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("BUD"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("3"));
+    typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"), QStringLiteral("3"));
     press(Qt::Key_Tab);
     type(QStringLiteral("VIE"));
     for (int i = 0; i < 3; ++i)
@@ -77,11 +74,7 @@ TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
     // grows a page, and the fields are empty for the next entry.
     window->CB_Cons->setChecked(false);
     selectAll();
-    type(QStringLiteral("17612345675"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("FRA"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("2"));
+    typeEntry(QStringLiteral("17612345675"), QStringLiteral("FRA"), QStringLiteral("2"));
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Tab);
     type(QStringLiteral("2"));
@@ -184,21 +177,177 @@ TEST_F(DataEntryTest, CopiesTakeTheFollowingSlotsAndPushLabelsBack)
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
-// Without a selected slot (every slot after the last entry is full, an earlier one empty) the
-// entry goes after the last slot, and no label moves.
-TEST_F(DataEntryTest, WithoutASelectedSlotTheEntryGoesAfterTheLastSlot)
+// Without a selected slot (every slot after the last entry holds a label, an earlier one is
+// empty) the group takes the first run of empty slots long enough for it, else the slots after
+// the last label; no label moves and no page is opened while the sheet has room.
+TEST_F(DataEntryTest, WithoutASelectedSlotTheGroupTakesTheFirstEmptySlotsThatHoldIt)
+{
+    struct Case {
+        const char* name;
+        const char* rows;
+        int labels;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"one label into the first empty slot", "a.cdefghijkl", 1, "amcdefghijkl"},
+        {"two labels into the first two empty slots in a row", "a.c..fghijkl", 2, "a.cmmfghijkl"},
+        {"no room: after the last label", "a.cdefghijkl", 2, "a.cdefghijklmm...."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = preparedWindow();
+        writeSheet(QLatin1String(c.rows));
+        window->RefreshView();
+        select(*window, 12);
+        window->RefreshLabels(true, true);
+        ASSERT_FALSE(window->sciLabels->HasSelection());
+        window->CB_Cons->setChecked(false);
+        enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), c.labels);
+        EXPECT_EQ(sheet(), QLatin1String(c.sheet));
+        EXPECT_TRUE(tilesEqualRows(*window));
+    }
+}
+
+// Where the window writes a field and gives it the focus, what the operator types next replaces
+// that text: the next entry of a consolidation, a tile chosen with the mouse, a recent entry.
+TEST_F(DataEntryTest, TypingReplacesWhatTheWindowWroteIntoTheFocusedField)
 {
     auto window = preparedWindow();
-    writeSheet(QStringLiteral("a.cdefghijkl"));
+    countEntries(*window);
+    showActive(*window);
+    typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"), QStringLiteral("3"));
+    dataEntry(*window);
+    ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
+    ASSERT_EQ(window->E_AWB->Text(), QStringLiteral("125-12345675"));
+
+    // The next AWB of the consolidation typed straight over the one carried over.
+    BeepCounter beeps;
+    typeEntry(QStringLiteral("02012345675"), QStringLiteral("FRA"));
+    dataEntry(*window);
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(text(QStringLiteral("select AWB || '|' || DESTINAT from labels where reorder = 2")), QStringLiteral("020-12345675|FRA"));
+
+    // A tile chosen, and its AWB typed over.
+    clickTile(*window, 1);
+    ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
+    ASSERT_EQ(window->E_AWB->Text(), QStringLiteral("125-12345675"));
+    type(QStringLiteral("17612345675"));
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("176-12345675"));
+
+    // A recent entry loaded: its number of labels typed over.
+    window->P_Labels->aboutToShow();
+    window->P_Labels->actions().at(2)->trigger();
+    ASSERT_EQ(QApplication::focusWidget(), window->E_PrintCount);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(window->E_PrintCount->value(), 5);
+    EXPECT_EQ(beeps.count(), 0);
+
+    // A full field that refuses a key says so.
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
+    press(Qt::Key_End);
+    type(QStringLiteral("9"));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("020-12345675"));
+}
+
+// Erasing the last label of page 2 while page 1 has room leaves no slot selected; the next
+// entry goes onto page 1 rather than a new page.
+TEST_F(DataEntryTest, AnEntryAfterAnEraseFillsTheRoomLeftOnTheSheet)
+{
+    auto window = preparedWindow();
+    countEntries(*window);
+    writeSheet(QStringLiteral("aaa...b....."));
     window->RefreshView();
-    select(*window, 12);
-    window->RefreshLabels(true, true);
-    ASSERT_FALSE(window->sciLabels->HasSelection());
     window->CB_Cons->setChecked(false);
-    enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), 1);
-    EXPECT_EQ(sheet(), QStringLiteral("a.cdefghijklm....."));
-    EXPECT_EQ(window->sciLabels->GetSelectedId(), 14);
+    showActive(*window);
+    clickTile(*window, 1);
+    window->seLabelsPage->setValue(2);
+    clickTile(*window, 7);
+    ASSERT_EQ(window->E_AWB->Text(), QStringLiteral("125-00000002"));
+    window->P_Erase->trigger();
+    ASSERT_EQ(sheet(), QStringLiteral("aaa..."));
+    ASSERT_FALSE(window->sciLabels->HasSelection());
+    EXPECT_EQ(sample(*window), QStringLiteral("000001")) << "the sample goes with the emptied AWB field";
+
+    window->E_AWB->setFocus();
+    typeEntry(QStringLiteral("17612345675"), QStringLiteral("FRA"), QStringLiteral("2"));
+    dataEntry(*window);
+    EXPECT_EQ(sheet(), QStringLiteral("aaab.."));
     EXPECT_TRUE(tilesEqualRows(*window));
+}
+
+// A group without pieces is refused as an incomplete AWB is: nothing stored, the focus and the
+// prompt in the field to fill.
+TEST_F(DataEntryTest, AnEntryWithoutPiecesIsRefusedWithTheFocusInTotalPieces)
+{
+    auto window = preparedWindow();
+    countEntries(*window);
+    showActive(*window);
+    typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"));
+    dataEntry(*window);
+    EXPECT_EQ(sheet(), QStringLiteral("......"));
+    EXPECT_EQ(QApplication::focusWidget(), window->E_TotalPcs);
+    EXPECT_EQ(window->StatusPanels[0]->text(), QStringLiteral("Enter Total Number of Pieces."));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from recent")), 0);
+
+    type(QStringLiteral("4"));
+    dataEntry(*window);
+    EXPECT_EQ(text(QStringLiteral("select AWB || '|' || TOTALPCS from labels where reorder = 1")), QStringLiteral("125-12345675|4.0"));
+}
+
+// The sample barcode shows the AWB that the field holds after everything that writes the field.
+TEST_F(DataEntryTest, TheSampleBarcodeFollowsTheAwbField)
+{
+    auto window = preparedWindow();
+    showActive(*window);
+    writeSheet(QStringLiteral("a....."));
+    window->RefreshView();
+    EXPECT_EQ(sample(*window), QStringLiteral("1250000000100001")) << "a slot shown";
+
+    select(*window, 2);
+    enter(*window, QStringLiteral("020-12345675"), QStringLiteral("FRA"), 1);
+    ASSERT_EQ(window->E_AWB->Text(), QStringLiteral("020-12345675"));
+    EXPECT_EQ(sample(*window), QStringLiteral("0201234567500001")) << "the consolidation's next entry";
+
+    select(*window, 1);
+    EXPECT_EQ(sample(*window), QStringLiteral("1250000000100001")) << "a tile chosen";
+    window->P_Erase->trigger();
+    ASSERT_EQ(window->E_AWB->Text(), QString());
+    EXPECT_EQ(sample(*window), QStringLiteral("000001")) << "after an erase";
+}
+
+// Alt+L drops the recent entries down; Down and Enter load the newest.
+TEST_F(DataEntryTest, AltLOpensTheRecentEntriesForTheKeyboard)
+{
+    auto window = preparedWindow();
+    showActive(*window);
+    db_.UpdateRecent(QStringLiteral("Emirates"), QStringLiteral("176-12345675"), QString(), QStringLiteral("DXB"), QString(), 2, 0, 1, 2,
+                     true, false);
+    db_.UpdateRecent(QStringLiteral("Lufthansa"), QStringLiteral("020-12345675"), QString(), QStringLiteral("FRA"), QString(), 3, 0, 1, 3,
+                     true, false);
+    QStringList shown;
+    QTimer::singleShot(100, window.get(), [&shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* item : menu->actions())
+            shown << item->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window->E_AWB->Text().isEmpty(); }, 2000)) << "no entry was loaded";
+    EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("020-12345675"));
+    EXPECT_EQ(shown.value(2), QStringLiteral("020-12345675 (3pcs.)"));
+    EXPECT_EQ(window->E_Destination->Text(), QStringLiteral("FRA"));
+    EXPECT_EQ(QApplication::focusWidget(), window->E_PrintCount);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(DataEntryTest, AFailedSaveIsShownAndTheCommandGoesOn)
@@ -249,6 +398,7 @@ TEST_F(DataEntryTest, AnUnknownAirportCodeIsReportedNotRefused)
     EXPECT_EQ(boxes_.boxes()[0].buttons, platform::Ok);
     EXPECT_EQ(boxes_.boxes()[0].defaultButton, platform::Ok);
     EXPECT_EQ(QApplication::focusWidget(), window->E_TotalPcs);
+    type(QStringLiteral("1"));
     press(Qt::Key_Tab);
     type(QStringLiteral("XQX"));
     press(Qt::Key_Tab);

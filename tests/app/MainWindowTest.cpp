@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/ClockText.h"
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "platform/Exception.h"
@@ -14,12 +15,14 @@
 #include "support/Recorders.h"
 #include "support/TempDataFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -340,19 +343,47 @@ TEST_F(MainWindowTest, TheStatusBarAndItsClock)
     EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_EQ(window.Timer1->interval(), 1000);
     EXPECT_EQ(window.StatusPanels[1]->text(), QString());
-    // The clock shows within a second of the window's start, in the system's long formats.
-    QTRY_VERIFY_WITH_TIMEOUT(!window.StatusPanels[1]->text().isEmpty(), 2500);
+    // The clock shows within a second of the window's start: today's date in the system's long or
+    // short format, two blanks and the time, whole in the panel and without the time zone.
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.StatusPanels[1]->text().isEmpty(); }, 2500));
     const QLabel& clock = *window.StatusPanels[1];
-    const QString whole = clock.toolTip();
-    const QLocale locale = QLocale::system();
-    EXPECT_TRUE(whole.startsWith(locale.toString(QDate::currentDate(), QLocale::LongFormat) + QStringLiteral("  ")))
-        << whole.toStdString();
-    // What does not fit goes at the start, so that the time stays in sight.
     const QString shown = clock.text();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
     EXPECT_LE(clock.fontMetrics().horizontalAdvance(shown), clock.contentsRect().width()) << shown.toStdString();
-    EXPECT_TRUE(shown == whole || (shown.startsWith(QChar(0x2026)) && whole.endsWith(shown.mid(1))))
-        << shown.toStdString() << " / " << whole.toStdString();
+    const QString date = shown.section(QStringLiteral("  "), 0, 0);
+    EXPECT_TRUE(date == locale.toString(now.date(), QLocale::LongFormat)
+                || date == locale.toString(now.date(), QLocale::ShortFormat)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    const QString zone = now.timeZoneAbbreviation();
+    EXPECT_FALSE(!zone.isEmpty() && shown.contains(zone)) << shown.toStdString();
     EXPECT_TRUE(window.Timer1->isActive());
+
+    // The long date where the room allows it, else the short one; the text is never cut.
+    const QDateTime at(QDate(2026, 3, 5), QTime(22, 27, 3));
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    struct Case {
+        QLocale locale;
+        int room;
+        const char* text;
+    };
+    const Case cases[] = {
+        {us, 400, "Thursday, March 5, 2026  10:27:03 PM"},
+        {us, 160, "3/5/26  10:27:03 PM"},
+        {us, 40, "3/5/26  10:27:03 PM"},
+        {de, 400, "Donnerstag, 5. März 2026  22:27:03"},
+        {de, 160, "05.03.26  22:27:03"},
+        // The zone in brackets, after a comma and in front of the time goes with its punctuation.
+        {QLocale(QLocale::Catalan, QLocale::Spain), 400, "dijous, 5 de març de 2026  22:27:03"},
+        {QLocale(QLocale::Albanian, QLocale::Albania), 400, "e enjte, 5 mars 2026  10:27:03 E PASDITES"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::HongKong), 400,
+         "2026年3月5日星期四  下午10:27:03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " in " + std::to_string(c.room) + " px");
+        EXPECT_EQ(clockText(at, c.locale, clock.fontMetrics(), c.room), QString::fromUtf8(c.text));
+    }
 }
 
 // Receives the addresses that the desktop would open.
@@ -382,6 +413,20 @@ TEST_F(MainWindowTest, HelpOpensTheDocumentInTheHostFolderAtItsContents)
     EXPECT_TRUE(help.readAll().contains("id=\"contents\""));
 }
 
+// The test platform has no desktop services: without a handler of the program's own, nothing
+// opens the help page, and the window says so, naming the file.
+TEST_F(MainWindowTest, HelpThatNothingCanOpenIsReportedWithItsFile)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    TF_Main window;
+    window.TB_Help->trigger();
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].kind, platform::MsgKind::Warning);
+    EXPECT_EQ(boxes_.boxes()[0].text,
+              QStringLiteral("The help cannot be shown: no program on this computer opens help pages.\r\r")
+                  + hostFolder() + QStringLiteral("Parvex.html"));
+}
+
 TEST_F(MainWindowTest, TheEditionsOperationsAreNotThePlainWindows)
 {
     auto window = std::make_unique<TF_Main>();
@@ -402,7 +447,7 @@ TEST_F(MainWindowTest, TheWindowSpeaksTheChosenLanguage)
         const char* prompt;  // of the AWB field, from the message texts
     };
     const Case cases[] = {
-        {"DEU", "&Drucken", "Luftfrachtbriefnummer:", nullptr},
+        {"DEU", "Dr&ucken", "Luftfrachtbriefnummer:", nullptr},
         {"HUN", "&Nyomtatás", "Légifuvarlevél száma:", nullptr},
         {"DLL", "&Print", "Air-waybill Number:", "Enter Air Waybill Number."},
     };
@@ -419,6 +464,48 @@ TEST_F(MainWindowTest, TheWindowSpeaksTheChosenLanguage)
             EXPECT_EQ(ResStr(SEnterAwbNumber), QLatin1String(c.prompt));
         else
             EXPECT_NE(ResStr(SEnterAwbNumber), QStringLiteral("Enter Air Waybill Number."));
+
+        // Every accelerator presses one thing only: two captions with the same letter would
+        // leave Alt and that letter doing nothing.
+        QStringList captionsWithKeys;
+        for (const QAction* action : window.tbMain->actions())
+            captionsWithKeys << action->text();
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            captionsWithKeys << button->text();
+        QMap<QString, QString> byKey;
+        for (const QString& text : captionsWithKeys) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                continue;
+            EXPECT_FALSE(byKey.contains(key)) << key.toStdString() << ": " << byKey.value(key).toStdString() << " and " << text.toStdString();
+            byKey.insert(key, text);
+        }
+        EXPECT_TRUE(byKey.contains(QStringLiteral("Alt+") + QString(window.B_Add->text().at(window.B_Add->text().indexOf(u'&') + 1)).toUpper()));
+    }
+}
+
+// The city codes and the pieces are framed as the AWB field is, so that an empty one stands out
+// from the panel; under the mouse their text takes the window-text colour.
+TEST_F(MainWindowTest, TheCityCodeAndPiecesFieldsAreFramed)
+{
+    TF_Main window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage panel = window.Panel3->grab().toImage();
+    const QColor around = window.Panel3->palette().color(QPalette::Window);
+    const TCustomAEdit* fields[] = {window.E_Destination, window.E_FTrPnt, window.E_TotalPcs, window.E_HAWBPcs};
+    for (const TCustomAEdit* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->BorderStyle(), cbsSingle);
+        EXPECT_EQ(field->FocusedColor().rgb(), field->palette().color(QPalette::WindowText).rgb());
+        const QColor inside = field->palette().color(QPalette::Base);
+        const QRect r = field->geometry();
+        for (const QPoint edge : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()),
+                                  QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom())}) {
+            const QRgb shown = panel.pixel(edge);
+            EXPECT_NE(shown, around.rgb()) << "at " << edge.x() << "," << edge.y();
+            EXPECT_NE(shown, inside.rgb()) << "at " << edge.x() << "," << edge.y();
+        }
     }
 }
 

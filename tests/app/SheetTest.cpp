@@ -2,7 +2,8 @@
 // the slot chosen after a refresh, paging, stepping, erasing, a new list, the labels per page,
 // "All H&AWB", a slot shown in the fields, the sample barcode, the save of the fields into a
 // slot, and failures, after which the tiles show the table as it stands. After every operation
-// the tiles stand for the rows of table labels.
+// the tiles stand for the rows of table labels. Captions and page numbers show whole in every
+// language.
 #include "app/Main.h"
 
 #include "MainWindowFixture.h"
@@ -11,12 +12,14 @@
 #include "controls/AAWBEdit.h"
 #include "controls/ANumEdit.h"
 #include "controls/uScrollImages.h"
+#include "store/Translations.h"
 #include "store/uResourceStrings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -500,6 +503,77 @@ TEST_F(SheetTest, TheEditionsFieldsAreShownClearedAndStored)
     EXPECT_EQ(text("select Megjegyzes || '|' || ComboOptInfo || '|' || HAWBBarcode from labels where reorder = 3"),
               QStringLiteral("fragile|2|12345678901234"));
     EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// What the sheet panel shows in each language: a slot's caption with a full AWB and four-digit
+// pieces, and four-digit page numbers.
+class SheetLookTest : public SheetTest {
+protected:
+    ~SheetLookTest() override { LoadLanguage(QStringLiteral("DLL")); }
+    static constexpr const char* Languages[] = {"DLL", "HUN", "DEU"};
+};
+
+TEST_F(SheetLookTest, EveryCaptionLineIsReadableWholeInsideItsTile)
+{
+    for (const char* code : Languages) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(LoadLanguage(QLatin1String(code)));
+        auto window = preparedWindow();
+        writeSheet(QStringLiteral("ab"));
+        db_.ExecuteDirect(QStringLiteral("update labels set AWB = '125-12345675', TOTALPCS = 9999 where AWB != ''"));
+        window->RefreshView();
+        const TScrollImages& gallery = *window->sciLabels;
+        ASSERT_EQ(gallery.GetItemCount(true), 6);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const TImgLab& tile = *gallery.ItemAt(i);
+            const CaptionLabel& caption = *tile.Label;
+            EXPECT_TRUE(tile.Image->geometry().contains(caption.geometry()))
+                << "a caption running past its tile lies under the next one";
+            const QStringList lines = caption.text().split(QChar(13));
+            EXPECT_EQ(lines.size(), i < 2 ? 3 : 1) << caption.text().toStdString();
+            const QFontMetrics metrics(caption.font());
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), caption.width()) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(SheetLookTest, ThePageRowShowsFourDigitPagesWholeAndNothingOverlaps)
+{
+    constexpr int lineEditMargin = 2;  // a line edit keeps this much free on either side of its text
+    for (const char* code : Languages) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(LoadLanguage(QLatin1String(code)));
+        TF_Main window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSpinBox& page = *window.seLabelsPage;
+        const QLineEdit* shown = page.findChild<QLineEdit*>();
+        ASSERT_NE(shown, nullptr);
+        const QSignalBlocker quiet(page);
+        page.setMaximum(9999);
+        for (int value : {1668, 9999}) {
+            page.setValue(value);
+            ASSERT_EQ(shown->text(), QString::number(value));
+            EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()) + 2 * lineEditMargin, shown->width())
+                << value;
+        }
+
+        for (const QLabel* label : {window.L_Pages, window.L_Poz})
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+        const struct {
+            const char* name;
+            const QWidget* widget;
+        } row[] = {{"L_Pages", window.L_Pages}, {"seLabelsPage", window.seLabelsPage}, {"L_Poz", window.L_Poz},
+                   {"sbtnUp", window.sbtnUp}, {"sbtnDown", window.sbtnDown}};
+        for (const auto& a : row) {
+            EXPECT_TRUE(window.Panel2->contentsRect().contains(a.widget->geometry())) << a.name;
+            for (const auto& b : row)
+                EXPECT_TRUE(a.widget == b.widget || !a.widget->geometry().intersects(b.widget->geometry()))
+                    << a.name << " and " << b.name;
+        }
+    }
 }
 
 } // namespace

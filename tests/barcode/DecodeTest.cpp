@@ -1,8 +1,6 @@
 // An independent decoder (zbarimg) must read back what the component paints.
 #include "BarcodeTestSupport.h"
 
-#include "barcode/bcchksum.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,13 +79,19 @@ std::vector<DecodeCase> decodeCases()
         {"EAN-128B", {bcCodeEAN128B, "AB12cd"}, QStringLiteral("AB12cd"), {}},
         {"EAN-128A", {bcCodeEAN128A, "AB12", true, csmNone}, QStringLiteral("AB12"), {}},
         {"EAN-128A check", {bcCodeEAN128A, "1", true}, QStringLiteral("17"), {}},
+        // EAN-13 with every leading digit, so every parity row is read; the check digits are
+        // worked out by hand (the weighted sum is the leading digit + 91).
+        {"EAN-13 lead 0", {bcCodeEAN13, "023456789012", true}, QStringLiteral("0234567890129"), {}},
+        {"EAN-13 lead 1", {bcCodeEAN13, "123456789012", true}, QStringLiteral("1234567890128"), {}},
+        {"EAN-13 lead 2", {bcCodeEAN13, "223456789012", true}, QStringLiteral("2234567890127"), {}},
+        {"EAN-13 lead 3", {bcCodeEAN13, "323456789012", true}, QStringLiteral("3234567890126"), {}},
+        {"EAN-13 lead 4", {bcCodeEAN13, "423456789012", true}, QStringLiteral("4234567890125"), {}},
+        {"EAN-13 lead 5", {bcCodeEAN13, "523456789012", true}, QStringLiteral("5234567890124"), {}},
+        {"EAN-13 lead 6", {bcCodeEAN13, "623456789012", true}, QStringLiteral("6234567890123"), {}},
+        {"EAN-13 lead 7", {bcCodeEAN13, "723456789012", true}, QStringLiteral("7234567890122"), {}},
+        {"EAN-13 lead 8", {bcCodeEAN13, "823456789012", true}, QStringLiteral("8234567890121"), {}},
+        {"EAN-13 lead 9", {bcCodeEAN13, "923456789012", true}, QStringLiteral("9234567890120"), {}},
     };
-    // EAN-13 with every leading digit, so every parity row is read.
-    for (char lead = '0'; lead <= '9'; ++lead) {
-        const QByteArray twelve = lead + QByteArray("23456789012");
-        cases.push_back({"EAN-13 parity row", {bcCodeEAN13, twelve, true},
-                         QString::fromLatin1(AppendModulo10(twelve)), {}});
-    }
     return cases;
 }
 

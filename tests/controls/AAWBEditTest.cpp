@@ -40,7 +40,7 @@ TEST_F(AAWBEditTyping, WhatTheOperatorTypesAndWhatTheFieldShows)
     const Row rows[] = {
         {"a full number; serial 1234567 mod 7 is 5", "02012345675", "020-12345675", 12, true, true, 0},
         {"a wrong check digit", "02012345674", "020-12345674", 12, false, true, 0},
-        {"a ninth serial digit does not fit", "020123456789", "020-12345678", 12, false, true, 0},
+        {"a ninth serial digit does not fit, and is heard not to", "020123456789", "020-12345678", 12, false, true, 1},
         {"F completes the prefix, caret after the hyphen", "F", "FND-", 4, false, false, 0},
         {"lower-case f too", "f", "FND-", 4, false, false, 0},
         {"FND is never valid", "F12345675", "FND-12345675", 12, false, false, 0},

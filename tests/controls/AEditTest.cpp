@@ -89,7 +89,7 @@ TEST_F(AEditTyping, FilterOverwriteAndLimitAsTyped)
     const Row rows[] = {
         {"a refused digit beeps and is dropped", ctOnlyAlpha, 3, false, ecNormal, "b1D", "bD", 1},
         {"every refused character beeps once", ctOnlyNum, 0, false, ecNormal, "1a-2 .3", "123", 4},
-        {"the length limit refuses without a beep", ctOnlyNum, 4, false, ecNormal, "12345", "1234", 0},
+        {"a key beyond the length limit is refused with a beep", ctOnlyNum, 4, false, ecNormal, "123456", "1234", 2},
         {"an accented letter is refused", ctOnlyAlpha, 0, false, ecNormal, "a\xe9", "a", 1},
         {"Delete, Backspace and arrows are not characters", ctOnlyNum, 0, false, ecNormal,
          "123" KEY_LEFT KEY_DELETE KEY_BACKSPACE, "1", 0},
@@ -112,6 +112,16 @@ TEST_F(AEditTyping, FilterOverwriteAndLimitAsTyped)
         EXPECT_EQ(beeps_.count() - before, row.beeps) << row.name;
         EXPECT_EQ(focused(), edit) << row.name;
     }
+
+    // Without the error beep, refused keys are dropped silently.
+    edit->clear();
+    edit->setCharType(ctOnlyNum);
+    edit->setMaxLength(2);
+    edit->setErrorBeep(false);
+    const int before = beeps_.count();
+    type("1a23");
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(beeps_.count(), before);
 }
 
 TEST_F(AEditTyping, KeyPressEventSeesEveryCharacterButEnterThatMovesOn)

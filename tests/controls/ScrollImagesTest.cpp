@@ -78,7 +78,7 @@ TEST_F(Gallery, TilesFlowTwoARowWithTheOperatorWindowsGeometry)
         EXPECT_EQ(tilePos(i), expected[i]) << "tile " << i;
         EXPECT_EQ(box->ImageAt(i)->size(), QSize(71, 63));
         const CaptionLabel* label = box->ItemAt(i)->Label;
-        EXPECT_EQ(label->geometry(), QRect(expected[i] + QPoint(4, 4), QSize(71, 59))) << "caption of tile " << i;
+        EXPECT_EQ(label->geometry(), QRect(expected[i] + QPoint(4, 4), QSize(67, 59))) << "caption of tile " << i << " ends with it";
     }
 
     // The same positions when the tiles are added without placing and laid out at once.
@@ -115,7 +115,7 @@ TEST_F(Gallery, RowWrapRuleAndCaptionPlacement)
         EXPECT_EQ(tilePos(0), QPoint(row.interval / 2, row.interval / 2)) << row.name;
         EXPECT_EQ(tilePos(1), row.second) << row.name;
         EXPECT_EQ(box->ItemAt(1)->Label->pos(), row.secondCaption) << row.name;
-        EXPECT_EQ(box->ItemAt(1)->Label->width(), 71) << row.name;
+        EXPECT_EQ(box->ItemAt(1)->Label->width(), 71 - row.labelLeft) << row.name << ": the caption ends with its tile";
     }
 }
 

@@ -36,8 +36,10 @@ TEST(SuppliedDbReferenceData, AirlinesByAirWaybillPrefix)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM firms WHERE PREFIX NOT GLOB '[0-9][0-9][0-9]'"), Cell("0"));
 
     // A logo name must name a picture in the host's Logo folder (none come with the system).
+    // So no airline names a logo yet, and the loop has nothing to check until logos are supplied.
     const QDir logoFolder(testHostDir() + QStringLiteral("Logo"));
     EXPECT_TRUE(logoFolder.exists());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM firms WHERE ALLOGO IS NOT NULL"), Cell("0"));
     for (const auto& logo : db.column("SELECT ALLOGO FROM firms WHERE ALLOGO IS NOT NULL"))
         EXPECT_TRUE(QFileInfo::exists(logoFolder.filePath(QString::fromStdString(logo.value())))) << *logo;
 }

@@ -1,12 +1,16 @@
 // Opens the operator window on fresh copies of the supplied database and types three entries
-// into it with the keyboard, each stored with Alt+D: 3 labels of 125-12345675 to BUD via VIE,
-// with consolidation 2 labels of 020-12345675, then 2 labels of 176-12345675 to FRA without.
-// Then it leaves the window to the operator; with --screenshot FILE it saves what the display
-// shows of the window and closes it.
+// into it with the keyboard, each over what the window wrote into the AWB field and each stored
+// with the accelerator of "Data Entry" (Alt+D in English): 2 labels of 125-12345675 to BUD via
+// VIE with 9999 total pieces, with consolidation 2 labels of 020-12345675, then 2 labels of
+// 176-12345675 to FRA without, so that the first page of the sheet shows all three. Then it
+// leaves the window to the operator; with --screenshot FILE it saves what the display shows of
+// the window and closes it. --language HUN, DLL or DEU chooses the window's language, the
+// captions of the slots included.
 #include "DemoFolders.h"
 
 #include "app/Main.h"
 #include "platform/Exception.h"
+#include "store/Translations.h"
 #include "store/udmDB.h"
 
 #include <QApplication>
@@ -35,9 +39,9 @@ void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int time
         QTest::keyClick(QApplication::focusWidget(), key, modifiers, 20);
 }
 
-void dataEntry()
+void dataEntry(TF_Main& window)
 {
-    key(Qt::Key_D, Qt::AltModifier);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::mnemonic(window.B_Add->text()));
     QTest::qWait(400);  // the button's click follows the shortcut
 }
 
@@ -48,10 +52,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("HUN, DLL or DEU."), QStringLiteral("code"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window to <file> and close it."),
                                         QStringLiteral("file"));
-    options.addOption(screenshot);
+    options.addOptions({language, screenshot});
     options.process(app);
+    if (options.isSet(language))
+        LoadLanguage(options.value(language));
 
     const DemoFolders folders(SuppliedHost);
     const QTemporaryDir& host = folders.host;
@@ -74,23 +81,19 @@ int main(int argc, char** argv)
         key(Qt::Key_Tab);
         keys(QStringLiteral("BUD"));
         key(Qt::Key_Tab);
-        keys(QStringLiteral("3"));
+        keys(QStringLiteral("9999"));
         key(Qt::Key_Tab);
         keys(QStringLiteral("VIE"));
         key(Qt::Key_Tab, Qt::NoModifier, 3);
-        keys(QStringLiteral("3"));
-        dataEntry();
+        keys(QStringLiteral("2"));
+        dataEntry(window);
 
-        key(Qt::Key_Home);
-        key(Qt::Key_End, Qt::ShiftModifier);
         keys(QStringLiteral("02012345675"));
         key(Qt::Key_Tab, Qt::NoModifier, 6);
         keys(QStringLiteral("2"));
-        dataEntry();
+        dataEntry(window);
 
         window.CB_Cons->setChecked(false);
-        key(Qt::Key_Home);
-        key(Qt::Key_End, Qt::ShiftModifier);
         keys(QStringLiteral("17612345675"));
         key(Qt::Key_Tab);
         keys(QStringLiteral("FRA"));
@@ -98,7 +101,7 @@ int main(int argc, char** argv)
         keys(QStringLiteral("2"));
         key(Qt::Key_Tab, Qt::NoModifier, 4);
         keys(QStringLiteral("2"));
-        dataEntry();
+        dataEntry(window);
 
         if (options.isSet(screenshot)) {
             QTest::qWait(300);
