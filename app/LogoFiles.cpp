@@ -89,6 +89,25 @@ void writeFiles(const std::vector<std::pair<QString, QByteArray>>& files)
             fail(SCannotWriteFile, file->fileName());
 }
 
+// The name under which a picture file goes into the logo folder (see InstallLogo).
+QString freeLogoName(const QString& fileName, const QStringList& namesInUse)
+{
+    auto isFree = [&](const QString& name) {
+        return !namesInUse.contains(name) && !namesInUse.contains(PrintedLogoName(name));
+    };
+    if (isFree(fileName))
+        return fileName;
+    // The number goes before the last dot, where the printed bitmap's name ends.
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot);
+    for (int number = 2;; ++number) {
+        const QString name = stem + QLatin1Char('-') + QString::number(number) + extension;
+        if (isFree(name))
+            return name;
+    }
+}
+
 } // namespace
 
 QString PictureFileFilter()
@@ -125,14 +144,14 @@ QString FindLogoByPrefix(const QString& folder, const QString& prefix)
     return {};
 }
 
-QString InstallLogo(const QString& sourcePath, const QString& folder, QImage& picture)
+QString InstallLogo(const QString& sourcePath, const QString& folder, const QStringList& namesInUse, QImage& picture)
 {
     const QByteArray data = readFile(sourcePath);
     QImage decoded = decode(data, sourcePath);
     if (!QDir().mkpath(folder))
         fail(SCannotWriteFile, folder);
 
-    const QString fileName = QFileInfo(sourcePath).fileName();
+    const QString fileName = freeLogoName(QFileInfo(sourcePath).fileName(), namesInUse);
     const QString target = QDir(folder).filePath(fileName);
     const QString printed = QDir(folder).filePath(PrintedLogoName(fileName));
     std::vector<std::pair<QString, QByteArray>> files;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // The airlines' logo pictures in the "Logo/" subfolder of the host folder. The airline editor
 // stores a logo's whole file name (a bitmap or a JPEG), while the label layouts print the bitmap
@@ -25,11 +26,13 @@ QImage LoadLogoPicture(const QString& path);
 // by a picture extension (the prefix taken literally, letters in any case); empty when none.
 QString FindLogoByPrefix(const QString& folder, const QString& prefix);
 
-// Copies the picture file into the folder (created when missing) under its own name, replacing a
-// file of that name, and writes beside it the bitmap that the layouts print, replacing that too.
+// Copies the picture file into the folder (created when missing) and writes beside it the bitmap
+// that the layouts print. The copy keeps the picture's own name unless that name or its bitmap's
+// is one of namesInUse; then it takes the first of that name with "-2", "-3", ... added before the
+// extension for which neither is. A file of the name taken is replaced, and so is its bitmap.
 // Returns the copy's path and gives its picture. Fails with platform::EFileError, and writes
 // nothing, when the source is not a readable picture; a file that it cannot write fails the same.
-QString InstallLogo(const QString& sourcePath, const QString& folder, QImage& picture);
+QString InstallLogo(const QString& sourcePath, const QString& folder, const QStringList& namesInUse, QImage& picture);
 
 // Writes the bitmap that the layouts print for a logo file of the folder when it is missing,
 // from the logo's picture.

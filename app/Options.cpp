@@ -10,6 +10,8 @@
 #include "platform/ModalDialog.h"
 #include "platform/ModalRun.h"
 #include "platform/print/PrintSystemCall.h"
+#include "store/Translations.h"
+#include "store/uConst.h"
 #include "store/uMsgDialog.h"
 #include "store/uResourceStrings.h"
 #include "store/udmDB.h"
@@ -60,6 +62,23 @@ bool readBool(const char* key, bool defaultValue)
 void write(const char* key, const Value& value)
 {
     dmDB->WriteConfig(QLatin1String(key), value);
+}
+
+// The language index of the texts in effect: 1 Hungarian, 2 English, 3 German.
+int spokenLanguage()
+{
+    const QString code = LoadedLocaleCode();
+    for (int index = 1; index <= 3; ++index)
+        if (code == QLatin1String(LocaleCodes[size_t(index)]))
+            return index;
+    return 2;
+}
+
+// Puts a text into an edit whole: its maximum length is for typing only.
+void setWholeText(QLineEdit& edit, const QString& text)
+{
+    edit.setMaxLength(qMax(edit.maxLength(), int(text.size())));
+    edit.setText(text);
 }
 
 // A box with an OK button only.
@@ -138,7 +157,8 @@ void TF_Options::LoadSettings()
 {
     PageControl1->setCurrentWidget(TS_General);
 
-    switch (dmDB->GetLanguageIndex()) {
+    // The language the dialog speaks, which with nothing stored is the system's, not Hungarian.
+    switch (spokenLanguage()) {
     case 1: B_Magyar->setChecked(true); break;
     case 2: B_English->setChecked(true); break;
     case 3: B_Deutsch->setChecked(true); break;
@@ -171,7 +191,7 @@ void TF_Options::LoadSettings()
     for (const auto& title : TitleKeys)
         (this->*title.edit)->setText(readText(title.key));
 
-    FilenameEdit->setText(readText("LogoFileName"));
+    setWholeText(*FilenameEdit, readText("LogoFileName"));
     CB_AirlineLogo->setChecked(readBool("Logo_Enabled", true));
 
     cbxMegjegyzes->setChecked(readBool("EditOptInfo", false));
@@ -242,7 +262,8 @@ void TF_Options::saveLabelsPerPage()
 void TF_Options::saveLanguage()
 {
     const int chosen = chosenLanguage();
-    if (chosen == dmDB->GetLanguageIndex())
+    // Against the language the buttons opened on: a choice of the language spoken changes nothing.
+    if (chosen == spokenLanguage())
         return;
     showNotice(platform::MsgKind::Information, ResStr(SLanguageChangedRestart));
     dmDB->SetLanguage(chosen);
@@ -338,7 +359,7 @@ void TF_Options::btnSelectLogoClick()
     request.fileName = FilenameEdit->text();
     const QString picked = platform::getOpenFileName(request, this);
     if (!picked.isEmpty())
-        FilenameEdit->setText(picked);
+        setWholeText(*FilenameEdit, picked);
 }
 
 MarginGroup TF_Options::shownMargins() const

@@ -219,6 +219,11 @@ QWidget* TF_Options::createLayoutPage()
 {
     auto* page = new QWidget;
     FilenameEdit = lineEdit("FilenameEdit", LogoNameMaxLength);
+    // The limit is for typing only: a longer name that the dialog puts in (a picked file's whole
+    // path) stays whole, and typing may shorten it but never lengthen it.
+    connect(FilenameEdit, &QLineEdit::textChanged, FilenameEdit, [edit = FilenameEdit](const QString& text) {
+        edit->setMaxLength(qMax(LogoNameMaxLength, int(text.size())));
+    });
     btnSelectLogo = named(new QToolButton, "btnSelectLogo");
     btnSelectLogo->setIcon(OptionsPicture("logo"));
     auto* logoRow = new QHBoxLayout;

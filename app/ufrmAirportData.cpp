@@ -2,6 +2,7 @@
 
 #include "app/LogoFiles.h"
 #include "platform/ErrorReport.h"
+#include "platform/Exception.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -42,6 +44,25 @@ void showInformation(int message)
     box.text = ResStr(message);
     box.buttons = platform::Ok;
     platform::showMessageBox(box);
+}
+
+// The files of the logo folder that the logos of the airlines other than the edited one (none for
+// a new airline) use: each one's stored logo or, when it has none, the picture found by its
+// prefix, each with the bitmap printed for it.
+QStringList logoFilesOfOtherAirlines(const QString& folder, const std::optional<QString>& editedPrefix)
+{
+    QStringList names;
+    const auto firms = dmDB->OpenQuery(QStringLiteral("select PREFIX, ALLOGO from firms"), {});
+    for (firms->first(); !firms->eof(); firms->next()) {
+        const QString prefix = firms->field(0).toString();
+        if (prefix == editedPrefix)
+            continue;
+        const platform::db::Value logo = firms->field(1);
+        const QString name = logo.isNull() ? QFileInfo(FindLogoByPrefix(folder, prefix)).fileName() : logo.toString();
+        if (!name.isEmpty())
+            names << name << PrintedLogoName(name);
+    }
+    return names;
 }
 
 } // namespace
@@ -88,6 +109,8 @@ TfrmAirportData::TfrmAirportData(platform::db::Query& dataSet, bool isNew, QWidg
     ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
     ImgLogo->setFixedSize(LogoSize);
     ImgLogo->setScaledContents(true);
+    ImgLogo->setAlignment(Qt::AlignCenter);
+    ImgLogo->setWordWrap(true);  // for why a logo cannot be shown
     btnNewLogo = new QPushButton(tr("New Logo"));
     btnNewLogo->setObjectName(QStringLiteral("btnNewLogo"));
     btnDelLogo = new QPushButton(tr("Delete logo"));
@@ -142,8 +165,14 @@ void TfrmAirportData::LoadAirline()
         LogoPath = folder + logo.toString();
     else
         LogoPath = FindLogoByPrefix(folder, dataSet_.field(QStringLiteral("PREFIX")).toString());
-    if (!LogoPath.isEmpty() && QFileInfo(LogoPath).isFile())
-        showLogo(LoadLogoPicture(LogoPath));
+    if (!LogoPath.isEmpty() && QFileInfo(LogoPath).isFile()) {
+        try {
+            showLogo(LoadLogoPicture(LogoPath));
+        } catch (const platform::EFileError& e) {
+            // The airline stays editable: its logo can be kept, deleted or replaced.
+            ImgLogo->setText(e.message());
+        }
+    }
 }
 
 void TfrmAirportData::SaveAirline()
@@ -201,9 +230,13 @@ void TfrmAirportData::btnNewLogoClick()
     if (picked.isEmpty() || picked == LogoPath)
         return;
     // Always into the host folder's logo folder, where the layouts look, also when no logo was
-    // shown before.
+    // shown before; never over a file that another airline's logo uses, since the pick is written
+    // at once, even when the dialog is cancelled afterwards.
+    const QString folder = LogoFolder(dmDB->Folder());
+    const std::optional<QString> editedPrefix = IsNew || dataSet_.isEmpty()
+        ? std::nullopt : std::optional<QString>(dataSet_.field(QStringLiteral("PREFIX")).toString());
     QImage picture;
-    LogoPath = InstallLogo(picked, LogoFolder(dmDB->Folder()), picture);
+    LogoPath = InstallLogo(picked, folder, logoFilesOfOtherAirlines(folder, editedPrefix), picture);
     showLogo(picture);
 }
 

@@ -104,6 +104,9 @@ TfrmGetMemo::TfrmGetMemo(QWidget* parent) : QDialog(parent)
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setAutoDefault(false);
     btnOk->setGeometry(btnCancel->geometry().translated(-(ButtonSize.width() + Margin), 0));
+    // Ok before Cancel, in the order they read, whatever the order they were made in.
+    setTabOrder(mData, btnOk);
+    setTabOrder(btnOk, btnCancel);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

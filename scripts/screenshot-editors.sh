@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of the airline and city-code editors under a virtual X server (Xvfb), on
 # copies of the supplied database: the airline grid, the airline dialog on Lufthansa (020) with
-# a demo logo, and the city-code grid. Extra arguments go to the demo (--language).
+# a demo logo and on American Airlines (001) whose logo file is no picture, and the city-code
+# grid. Extra arguments go to the demo (--language).
 # Usage: scripts/screenshot-editors.sh [out-folder] [demo options]
 #        (build folder: $PARVEX_BUILD_DIR, else build/)
 set -euo pipefail
@@ -15,5 +16,6 @@ shoot() {
 }
 shoot "$out/airline-grid.png" "$@"
 shoot "$out/airline-dialog.png" --edit 020 "$@"
+shoot "$out/airline-dialog-unreadable-logo.png" --edit 001 "$@"
 shoot "$out/city-grid.png" --cities "$@"
-echo "$out/airline-grid.png $out/airline-dialog.png $out/city-grid.png"
+echo "$out/airline-grid.png $out/airline-dialog.png $out/airline-dialog-unreadable-logo.png $out/city-grid.png"

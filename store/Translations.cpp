@@ -45,6 +45,13 @@ QPointer<QTranslator>& qtTranslator()
     return translator;
 }
 
+// The language whose texts ownTranslator() holds; only meaningful while that translator lives.
+const Language*& loadedLanguage()
+{
+    static const Language* language = nullptr;
+    return language;
+}
+
 void uninstall(QPointer<QTranslator>& translator)
 {
     if (translator) {
@@ -86,10 +93,20 @@ bool LoadLanguage(const QString& localeCode)
     install(qtTranslator(), QLatin1String("qtbase_") + qtName,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     registerTranslationResources();
-    if (install(ownTranslator(), QLatin1String("parvex_") + qtName, QStringLiteral(":/translations")))
+    if (install(ownTranslator(), QLatin1String("parvex_") + qtName, QStringLiteral(":/translations"))) {
+        loadedLanguage() = language;
         return true;
+    }
     uninstall(qtTranslator());  // no half-translated boxes: everything stays English
     return false;
+}
+
+QString LoadedLocaleCode()
+{
+    // The translator goes with the application object, and with it the translated texts.
+    if (ownTranslator() && loadedLanguage())
+        return QLatin1String(loadedLanguage()->localeCode);
+    return QLatin1String(LocaleCodes[2]);
 }
 
 QString StartupLocaleCode(const QString& storedCode)

@@ -10,6 +10,10 @@
 // translation missing from the build); the English texts then stay in effect.
 bool LoadLanguage(const QString& localeCode);
 
+// The locale code of the language the interface speaks now: "HUN" or "DEU" while LoadLanguage
+// has their texts installed, otherwise "DLL" (the program's own English texts).
+QString LoadedLocaleCode();
+
 // The locale code to start with: the stored choice, or, when none is stored, the one of the
 // system's language (Hungarian or German when the system speaks it, else the program's own).
 QString StartupLocaleCode(const QString& storedCode);

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 using Grid = TfrmShowDataGrid;
 using Airline = TfrmAirportData;
@@ -423,6 +424,125 @@ TEST_F(AirlineEditor, LogoFilesThatAreNoPicturesOrCannotBeCopiedAreRefused)
         EXPECT_EQ(filesIn(logoFolder()), (QStringList{"blocked.jpg", "old.bmp", "old.jpg"}));
         EXPECT_EQ(firm(QStringLiteral("020")), QStringLiteral("Lufthansa | old.jpg"));
     }
+}
+
+// A picture picked for one airline never replaces a file that another airline's logo uses, be
+// the dialog confirmed or cancelled: the copy then takes the picked name with the first number
+// from 2 on that frees both it and the bitmap printed for it.
+TEST_F(AirlineEditor, PickedLogoNeverReplacesAFileOfAnotherAirlinesLogo)
+{
+    struct Case {
+        const char* trace;
+        std::vector<std::pair<const char*, const char*>> airlines;  // prefix and stored logo (null: none)
+        QStringList files;  // in the logo folder before, red pictures
+        const char* edited;  // the airline edited; null: a new airline 779
+        const char* picked;
+        bool confirmed;
+        const char* copy;  // the name the picked picture gets in the logo folder
+    };
+    const Case cases[] = {
+        {"the bitmap of another's logo, cancelled", {{"777", "acme.bmp"}}, {"acme.bmp"}, nullptr, "acme.jpg", false, "acme-2.jpg"},
+        {"the bitmap of another's logo", {{"777", "acme.bmp"}}, {"acme.bmp"}, nullptr, "acme.jpg", true, "acme-2.jpg"},
+        {"another's logo itself", {{"777", "acme.jpg"}}, {"acme.jpg", "acme.bmp"}, nullptr, "acme.jpg", true, "acme-2.jpg"},
+        {"a logo found by another's prefix", {{"777", nullptr}, {"778", nullptr}}, {"777.bmp"}, "778", "777.jpg", true, "777-2.jpg"},
+        {"numbers in use are skipped", {{"777", "acme.bmp"}, {"778", "acme-2.jpg"}}, {"acme.bmp", "acme-2.jpg", "acme-2.bmp"},
+         nullptr, "acme.bmp", false, "acme-3.bmp"},
+        {"its own stored logo", {{"777", "acme.bmp"}}, {"acme.bmp"}, "777", "acme.jpg", true, "acme.jpg"},
+        {"its own logo found by its prefix", {{"777", nullptr}}, {"777.jpg", "777.bmp"}, "777", "777.jpg", true, "777.jpg"},
+        {"a logo it shares with another", {{"777", "acme.bmp"}, {"778", "acme.bmp"}}, {"acme.bmp"}, "777", "acme.bmp", true, "acme-2.bmp"},
+        {"a file no airline uses", {{"777", "other.bmp"}}, {"other.bmp", "acme.jpg"}, nullptr, "acme.jpg", true, "acme.jpg"},
+    };
+    auto writePicture = [](const QString& path, const QColor& colour) {
+        return path.endsWith(QLatin1String(".bmp")) ? writeBitmap(path, colour) : writeJpeg(path, colour);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        dmDB->ExecSQL(QStringLiteral("delete from firms where PREFIX in ('777', '778', '779')"), {});
+        for (const auto& [prefix, logo] : c.airlines)
+            dmDB->ExecSQL(QStringLiteral("insert into firms (PREFIX, ALHEADER, ALLOGO) values (:p, :name, :logo)"),
+                          {Value(prefix), Value(prefix), logo ? Value(logo) : Value()});
+        QDir(logoFolder()).removeRecursively();
+        QDir().mkpath(logoFolder());
+        std::map<QString, QByteArray> before;
+        for (const QString& file : c.files)
+            before[file] = contents(writePicture(logoFolder() + file, Red));
+        const QString picked = writePicture(picturesFolder() + QString::fromLatin1(c.picked), Blue);
+        OpenFileRecorder files(picked);
+        const QString airline = QString::fromLatin1(c.edited ? c.edited : "779");
+        const QString stored = firm(airline);
+
+        const auto query = airlines(QString::fromLatin1(c.edited));
+        whenShown<Airline>([&](Airline& dialog) {
+            edit(dialog, "lePrefix").setText(airline);
+            edit(dialog, "leAirport").setText(airline);
+            click(dialog, "btnNewLogo");
+            EXPECT_EQ(dialog.logoPath(), logoFolder() + QString::fromLatin1(c.copy));
+            click(dialog, c.confirmed ? "btnOk" : "btnCancel");
+        });
+        Airline::Execute(*query, c.edited == nullptr);
+
+        const QString copy = QString::fromLatin1(c.copy);
+        EXPECT_TRUE(contents(logoFolder() + copy) == contents(picked));
+        EXPECT_TRUE(near(bitmapColour(logoFolder() + PrintedLogoName(copy)), Blue));
+        for (const auto& [file, data] : before)
+            if (file != copy && file != PrintedLogoName(copy)) {
+                EXPECT_TRUE(contents(logoFolder() + file) == data) << file.toStdString() << " was replaced";
+            }
+        if (c.confirmed) {
+            EXPECT_EQ(firm(airline), airline + QStringLiteral(" | ") + copy);
+            EXPECT_EQ(printedLogoOf(airline) + QStringLiteral(".bmp"), PrintedLogoName(copy));
+        } else {
+            EXPECT_EQ(firm(airline), stored);
+        }
+    }
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// An airline whose logo file cannot be shown still opens: the dialog says why where the picture
+// would be, and the operator keeps the stored name, deletes the logo or picks another.
+TEST_F(AirlineEditor, UnreadableLogoOpensTheDialogSayingWhyInThePicturesPlace)
+{
+    QDir().mkpath(logoFolder());
+    QFile broken(logoFolder() + QStringLiteral("broken.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    const QString why = ResStr(SNotAPicture).replace(QLatin1String("%s"), QDir::toNativeSeparators(broken.fileName()));
+    OpenFileRecorder files(writeJpeg(picturesFolder() + QStringLiteral("new.jpg"), Blue));
+    struct Case {
+        const char* button;  // pressed before OK; null: none
+        QString stored;
+    };
+    const Case cases[] = {
+        {nullptr, QStringLiteral("Lufthansa | broken.bmp")},
+        {"btnDelLogo", QStringLiteral("Lufthansa | <null>")},
+        {"btnNewLogo", QStringLiteral("Lufthansa | new.jpg")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "untouched");
+        setLogo(QStringLiteral("020"), Value("broken.bmp"));
+        bool opened = false;
+        whenShown<Grid>([&](Grid& grid) {
+            ASSERT_TRUE(grid.query().locate(QStringLiteral("PREFIX"), Value("020")));
+            whenShown<Airline>([&](Airline& dialog) {
+                opened = true;
+                EXPECT_FALSE(shownLogo(dialog).isValid());
+                EXPECT_EQ(child<QLabel>(dialog, "ImgLogo").text(), why);
+                if (c.button) {
+                    click(dialog, c.button);
+                    EXPECT_TRUE(child<QLabel>(dialog, "ImgLogo").text().isEmpty());
+                    EXPECT_EQ(near(shownLogo(dialog), Blue), QLatin1String(c.button) == QLatin1String("btnNewLogo"));
+                }
+                click(dialog, "btnOk");
+            });
+            click(grid, "btnEdit");
+            click(grid, "btnClose");
+        });
+        Grid::EditAirlines();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(firm(QStringLiteral("020")), c.stored);
+    }
+    EXPECT_EQ(shown(boxes_), QStringList());
 }
 
 TEST_F(AirlineEditor, PrefixNamedLogoIsShownStoredAndGetsItsBitmap)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -257,6 +258,22 @@ TEST_F(OmbrelWindowTest, TheMemoRefusesTextBeyond300Characters)
     QApplication::clipboard()->setText(QStringLiteral("\U0001F4E6"));
     memo.paste();
     EXPECT_EQ(memo.toPlainText(), QString(299, u'x'));
+}
+
+// Tab goes from the text to Ok, then Cancel, and back to the text.
+TEST_F(OmbrelWindowTest, TheTextEditorsTabOrderIsTextOkCancel)
+{
+    TfrmGetMemo dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.mData->setFocus();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{dialog.btnOk, dialog.btnCancel, dialog.mData}));
 }
 
 TEST_F(OmbrelWindowTest, TextsOutsideLatin1AreStoredAndShownExactly)

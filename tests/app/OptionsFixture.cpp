@@ -1,7 +1,9 @@
 #include "OptionsFixture.h"
 
 #include "platform/ModalRun.h"
+#include "store/Translations.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -42,6 +44,7 @@ OptionsFixture::OptionsFixture()
 OptionsFixture::~OptionsFixture()
 {
     platform::ModalRunEnd::instance().clear();
+    LoadLanguage(QStringLiteral("DLL"));
 }
 
 void OptionsFixture::openOptions(std::function<void(TF_Options&)> step)
@@ -57,6 +60,25 @@ QMap<QString, QString> OptionsFixture::config() const
     for (query->first(); !query->eof(); query->next())
         rows.insert(query->field(0).toString(), query->field(1).toString());
     return rows;
+}
+
+static QString languageValueName()
+{
+    return QStringLiteral("Language/") + QCoreApplication::applicationFilePath();
+}
+
+void OptionsFixture::storeLanguage(const char* code)
+{
+    QSettings settings(QStringLiteral("Parvex"), QStringLiteral("Parvex"));
+    if (code)
+        settings.setValue(languageValueName(), QLatin1String(code));
+    else
+        settings.remove(languageValueName());
+}
+
+QString OptionsFixture::storedLanguage()
+{
+    return QSettings(QStringLiteral("Parvex"), QStringLiteral("Parvex")).value(languageValueName()).toString();
 }
 
 QStringList OptionsFixture::boxTexts() const

@@ -2,7 +2,8 @@
 
 // The settings dialog under test: the editors' fixture (a data module on fresh copies of the
 // supplied database, boxes recorded, dialogs worked by queued steps), the language choice in a
-// settings folder of the test's own, and a main window that records what the dialog asks of it.
+// settings folder of the test's own (the English texts spoken again afterwards), and a main
+// window that records what the dialog asks of it.
 
 #include "EditorFixture.h"
 
@@ -47,6 +48,9 @@ protected:
     void setConfig(const char* key, const Value& value) const { dmDB->WriteConfig(QLatin1String(key), value); }
     // The texts of the boxes shown, in order.
     QStringList boxTexts() const;
+    // The language choice of this program: stores Code (nullptr: removes it), reads it (empty: none).
+    static void storeLanguage(const char* code);
+    static QString storedLanguage();
 
     FakeMainWindow main_;
 

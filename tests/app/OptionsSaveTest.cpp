@@ -5,12 +5,14 @@
 
 #include "layouts/ufrmPrinterSettings.h"
 #include "platform/ModalRun.h"
+#include "store/Translations.h"
 #include "store/udmDB.h"
 #include "support/PrintQueues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -214,6 +217,40 @@ TEST_F(OptionsSaveTest, TheLogoFileNameIsStoredOnlyWhenItsFileExistsOrItIsBlank)
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
+// The logo name edit limits typing to 200 characters; a longer path that the operator picks is
+// kept whole, stored and shown whole again.
+TEST_F(OptionsSaveTest, ALongPickedLogoPathIsStoredWholeWhileTypingStopsAt200)
+{
+    QString folder = picturesFolder();
+    while (folder.size() < 200)
+        folder += QStringLiteral("long-folder-name/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString picked = writeBitmap(folder + QString(225 - folder.size() - 4, QLatin1Char('x')) + QStringLiteral(".bmp"), Qt::red);
+    ASSERT_EQ(picked.size(), 225);
+    OpenFileRecorder files(picked);
+    openOptions([&](TF_Options& d) {
+        d.btnSelectLogo->click();
+        EXPECT_EQ(d.FilenameEdit->text(), picked);
+        // Typing shortens a text over the limit but never lengthens it.
+        QTest::keyClick(d.FilenameEdit, Qt::Key_End);
+        QTest::keyClick(d.FilenameEdit, Qt::Key_A);
+        EXPECT_EQ(d.FilenameEdit->text(), picked);
+        QTest::keyClick(d.FilenameEdit, Qt::Key_Backspace);
+        QTest::keyClick(d.FilenameEdit, Qt::Key_A);
+        EXPECT_EQ(d.FilenameEdit->text(), picked.chopped(1));
+        d.btnSelectLogo->click();
+        d.B_OK->click();
+    });
+    EXPECT_EQ(config().value(QStringLiteral("LOGOFILENAME")), picked);
+    openOptions([&](TF_Options& d) {
+        EXPECT_EQ(d.FilenameEdit->text(), picked);
+        d.FilenameEdit->clear();
+        QTest::keyClicks(d.FilenameEdit, QString(250, QLatin1Char('a')));
+        EXPECT_EQ(d.FilenameEdit->text(), QString(200, QLatin1Char('a')));
+    });
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
 TEST_F(OptionsSaveTest, AFailingWriteStopsTheSaveAtItsKeyAndTheDialogStaysOpen)
 {
     // A key that the database refuses: the keys before it stay written, none after it is.
@@ -262,7 +299,7 @@ TEST_F(OptionsSaveTest, ANewLanguageIsStoredAndEndsTheRunAfterTheSave)
 {
     const QString valueName = QStringLiteral("Language/") + QCoreApplication::applicationFilePath();
     openOptions([&](TF_Options& d) {
-        d.B_Magyar->click();  // the language already in effect: no message, the run goes on
+        d.B_English->click();  // the language already in effect: no message, the run goes on
         d.B_Apply->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(boxes_.boxes().empty());
@@ -279,6 +316,35 @@ TEST_F(OptionsSaveTest, ANewLanguageIsStoredAndEndsTheRunAfterTheSave)
     EXPECT_EQ(boxes_.boxes()[0].kind, platform::MsgKind::Information);
     // The main window was told of the saved settings before the run was ended.
     EXPECT_EQ(main_.calls.count(QStringLiteral("OptionsChanged")), 2);
+}
+
+TEST_F(OptionsSaveTest, WithNothingStoredOnlyALanguageOtherThanTheOneSpokenIsStored)
+{
+    struct Case {
+        const char* spoken;  // the system's language, loaded as nothing is stored
+        const char* button;
+        const char* stored;  // empty: nothing stored, and the run goes on
+    };
+    const Case cases[] = {
+        {"DLL", "B_Magyar", "HUN"}, {"DLL", "B_Deutsch", "DEU"}, {"DLL", "B_English", ""},
+        {"DEU", "B_English", "DLL"}, {"DEU", "B_Deutsch", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spoken) + " spoken, " + c.button + " pressed");
+        storeLanguage(nullptr);
+        ASSERT_TRUE(LoadLanguage(QLatin1String(c.spoken)));
+        platform::ModalRunEnd::instance().clear();
+        const size_t boxesBefore = boxes_.boxes().size();
+        openOptions([&](TF_Options& d) {
+            child<QToolButton>(d, c.button).click();
+            d.B_OK->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        const bool changed = *c.stored != '\0';
+        EXPECT_EQ(storedLanguage(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(platform::ModalRunEnd::instance().requested(), changed);
+        EXPECT_EQ(boxes_.boxes().size() - boxesBefore, changed ? 1u : 0u);
+    }
 }
 
 TEST_F(OptionsSaveTest, ThePrinterChoiceIsWrittenOnlyByTheNextSave)

@@ -5,16 +5,15 @@
 #include "app/ufrmShowDataGrid.h"
 #include "platform/Exception.h"
 #include "platform/db/Query.h"
+#include "store/Translations.h"
 #include "store/uResourceStrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,7 +38,7 @@ TEST_F(OptionsTest, AnEmptySettingsTableShowsTheDialogsDefaults)
         openOptions([&](TF_Options& d) {
             EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_General);
             EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Ombrel)));
-            EXPECT_TRUE(d.B_Magyar->isChecked());  // no language stored
+            EXPECT_TRUE(d.B_English->isChecked());  // no language stored: the English spoken
             EXPECT_EQ(d.E_Owner->text(), QString());
             EXPECT_EQ(d.Cmb_LpP->currentText(), QString::number(c.labelsPerPage));
             EXPECT_EQ(d.R_4Labels->isChecked(), c.labelsPerPage == 4);
@@ -98,13 +97,26 @@ TEST_F(OptionsTest, StoredValuesAndTheMainWindowFillTheControls)
     });
 }
 
-TEST_F(OptionsTest, StoredLanguageChoosesItsButton)
+TEST_F(OptionsTest, TheButtonOfTheLanguageSpokenIsDown)
 {
-    const std::pair<const char*, const char*> cases[] = {{"HUN", "B_Magyar"}, {"DLL", "B_English"}, {"DEU", "B_Deutsch"}, {"deu", "B_Magyar"}};
-    for (const auto& [code, button] : cases) {
-        QSettings(QStringLiteral("Parvex"), QStringLiteral("Parvex"))
-            .setValue(QStringLiteral("Language/") + QCoreApplication::applicationFilePath(), QLatin1String(code));
-        openOptions([&](TF_Options& d) { EXPECT_TRUE(child<QToolButton>(d, button).isChecked()) << code; });
+    struct Case {
+        const char* stored;  // nullptr: nothing stored, the system's language was loaded
+        const char* loaded;  // as the call loaded it at its start
+        const char* button;
+    };
+    const Case cases[] = {
+        {nullptr, "DLL", "B_English"}, {nullptr, "DEU", "B_Deutsch"}, {nullptr, "HUN", "B_Magyar"},
+        {"HUN", "HUN", "B_Magyar"},    {"DLL", "DLL", "B_English"},   {"DEU", "DEU", "B_Deutsch"},
+        {"deu", "deu", "B_English"},  // a code of no translation speaks the program's own English
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? c.stored : "nothing stored") + ", " + c.loaded + " loaded");
+        storeLanguage(c.stored);
+        ASSERT_TRUE(LoadLanguage(QLatin1String(c.loaded)));
+        openOptions([&](TF_Options& d) {
+            EXPECT_TRUE(child<QToolButton>(d, c.button).isChecked());
+            EXPECT_EQ(d.B_Magyar->isChecked() + d.B_English->isChecked() + d.B_Deutsch->isChecked(), 1);
+        });
     }
 }
 

@@ -1,8 +1,9 @@
 // Opens the airline grid (or with --cities the city-code grid) in its real modal run, on fresh
 // copies of the supplied database in a temporary data folder and a temporary host folder whose
-// Logo/ folder holds a demo logo for Lufthansa (020). Run it to try the editors by hand; with
-// --screenshot FILE it saves what the display shows of the open grid, or with --edit PREFIX of
-// the airline dialog opened on that airline over it, and closes everything.
+// Logo/ folder holds a demo logo for Lufthansa (020) and, for American Airlines (001), a logo
+// file that is no picture. Run it to try the editors by hand; with --screenshot FILE it saves
+// what the display shows of the open grid, or with --edit PREFIX of the airline dialog opened on
+// that airline over it, and closes everything.
 #include "DemoFolders.h"
 
 #include "app/ufrmShowDataGrid.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv)
     const QTemporaryDir& host = folders.host;
     QDir().mkpath(host.filePath(QStringLiteral("Logo")));
     writeDemoLogo(host.filePath(QStringLiteral("Logo/lufthansa.jpg")));
+    QFile broken(host.filePath(QStringLiteral("Logo/american.bmp")));
+    if (broken.open(QIODevice::WriteOnly))
+        broken.write("not a picture");
+    broken.close();
 
     TdmDB db;
     dmDB = &db;
@@ -97,6 +102,7 @@ int main(int argc, char** argv)
     try {
         db.OpenDatabase(host.path());
         db.ExecSQL(QStringLiteral("update firms set ALLOGO = 'lufthansa.jpg' where PREFIX = '020'"), {});
+        db.ExecSQL(QStringLiteral("update firms set ALLOGO = 'american.bmp' where PREFIX = '001'"), {});
         if (options.isSet(screenshot) && options.isSet(edit)) {
             const QString file = options.value(screenshot), prefix = options.value(edit);
             shootWhenShown<TfrmShowDataGrid>(file, saved, [file, prefix, &saved](TfrmShowDataGrid& grid) {
