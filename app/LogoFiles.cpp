@@ -134,12 +134,22 @@ QImage LoadLogoPicture(const QString& path)
 
 QString FindLogoByPrefix(const QString& folder, const QString& prefix)
 {
+    return LogoFolderPictures(folder).byPrefix(prefix);
+}
+
+LogoFolderPictures::LogoFolderPictures(const QString& folder)
+{
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (kindOf(file.fileName()) != PictureKind::None)
+            files_ << file;
+}
+
+QString LogoFolderPictures::byPrefix(const QString& prefix) const
+{
     // Compared by hand rather than through a name pattern, so that a prefix holding wildcard
     // characters matches only itself.
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& file : files)
-        if (file.completeBaseName().compare(prefix, Qt::CaseInsensitive) == 0
-            && kindOf(file.fileName()) != PictureKind::None)
+    for (const QFileInfo& file : files_)
+        if (file.completeBaseName().compare(prefix, Qt::CaseInsensitive) == 0)
             return file.filePath();
     return {};
 }

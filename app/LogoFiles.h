@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfoList>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,17 @@ QImage LoadLogoPicture(const QString& path);
 // The first picture file, in the order of names, in the folder whose name is the prefix followed
 // by a picture extension (the prefix taken literally, letters in any case); empty when none.
 QString FindLogoByPrefix(const QString& folder, const QString& prefix);
+
+// The picture files of a logo folder, read once, for finding the logos of many prefixes.
+class LogoFolderPictures {
+public:
+    explicit LogoFolderPictures(const QString& folder);
+    // As FindLogoByPrefix, from the files read.
+    QString byPrefix(const QString& prefix) const;
+
+private:
+    QFileInfoList files_;
+};
 
 // Copies the picture file into the folder (created when missing) and writes beside it the bitmap
 // that the layouts print. The copy keeps the picture's own name unless that name or its bitmap's

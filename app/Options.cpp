@@ -67,11 +67,8 @@ void write(const char* key, const Value& value)
 // The language index of the texts in effect: 1 Hungarian, 2 English, 3 German.
 int spokenLanguage()
 {
-    const QString code = LoadedLocaleCode();
-    for (int index = 1; index <= 3; ++index)
-        if (code == QLatin1String(LocaleCodes[size_t(index)]))
-            return index;
-    return 2;
+    const int index = LanguageIndexOf(LoadedLocaleCode());
+    return index != 0 ? index : 2;
 }
 
 // Puts a text into an edit whole: its maximum length is for typing only.

@@ -52,13 +52,14 @@ void showInformation(int message)
 QStringList logoFilesOfOtherAirlines(const QString& folder, const std::optional<QString>& editedPrefix)
 {
     QStringList names;
+    const LogoFolderPictures pictures(folder);
     const auto firms = dmDB->OpenQuery(QStringLiteral("select PREFIX, ALLOGO from firms"), {});
     for (firms->first(); !firms->eof(); firms->next()) {
         const QString prefix = firms->field(0).toString();
         if (prefix == editedPrefix)
             continue;
         const platform::db::Value logo = firms->field(1);
-        const QString name = logo.isNull() ? QFileInfo(FindLogoByPrefix(folder, prefix)).fileName() : logo.toString();
+        const QString name = logo.isNull() ? QFileInfo(pictures.byPrefix(prefix)).fileName() : logo.toString();
         if (!name.isEmpty())
             names << name << PrintedLogoName(name);
     }

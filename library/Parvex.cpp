@@ -69,7 +69,7 @@ void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t
         platform::InstanceLock lock{singleInstanceLockFile(folder.path())};
         if (CheckEnvironment(folder.path(), lock)) {
             loadInterfaceLanguage();
-            RunModal(Xml, XmlLen, folder.path());
+            RunModal(Xml, XmlLen, folder);
         }
     } catch (...) {
         // A failure must not end the host, and its operator should read why the run ended.

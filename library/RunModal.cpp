@@ -1,6 +1,7 @@
 #include "RunModal.h"
 
 #include "CallFrame.h"
+#include "HostArgs.h"
 #include "uXMLData.h"
 
 #include "app/Main.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
@@ -62,9 +62,9 @@ private:
 
 } // namespace
 
-void RunModal(const char* Xml, int32_t XmlLen, const QString& hostFolder)
+void RunModal(const char* Xml, int32_t XmlLen, const HostFolder& hostFolder)
 {
-    if (hostFolder.isEmpty() || !QFileInfo(hostFolder).isDir())
+    if (!hostFolder.exists())
         return;
     // A request to end the run (a language change in the settings dialog) belongs to this run
     // alone: the host's next call starts without it.
@@ -73,7 +73,7 @@ void RunModal(const char* Xml, int32_t XmlLen, const QString& hostFolder)
     // main window after it.
     MainWindowScope mainWindow;
     DataModuleScope dataModule;
-    dmDB->OpenDatabase(hostFolder);
+    dmDB->OpenDatabase(hostFolder.path());
     mainWindow.create();
 
     // The splash is made in any case, but only a run without a job shows it: a job goes straight

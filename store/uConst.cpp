@@ -19,3 +19,11 @@ QString ToShortPath(const QString& path)
 {
     return platform::shortPath(path);
 }
+
+int LanguageIndexOf(const QString& code)
+{
+    for (int index = 1; index < int(LocaleCodes.size()); ++index)
+        if (code == QLatin1String(LocaleCodes[size_t(index)]))
+            return index;
+    return 0;
+}

@@ -12,6 +12,9 @@ inline constexpr const char* DataSubFolder = "Parvex/";
 // "DLL" stands for the program's own English texts.
 inline constexpr std::array<const char*, 4> LocaleCodes{"", "HUN", "DLL", "DEU"};
 
+// The index (1..3) of a locale code in LocaleCodes, compared exactly; 0 for any other text.
+int LanguageIndexOf(const QString& code);
+
 // The operator gave up the print (cancelled the printer choice): ends a print without a report.
 class TNoNeedPrint_Exception : public platform::Exception {
 public:

@@ -58,11 +58,9 @@ QString StoredLanguageCode()
 
 int TdmDB::GetLanguageIndex()
 {
-    const QString code = StoredLanguageCode();
-    for (int index = 1; index <= 3; ++index)
-        if (code == QLatin1String(LocaleCodes[size_t(index)]))
-            return index;
-    return 1;
+    // Nothing stored, or a code of no language, counts as Hungarian.
+    const int index = LanguageIndexOf(StoredLanguageCode());
+    return index != 0 ? index : 1;
 }
 
 void TdmDB::SetLanguage(int index)

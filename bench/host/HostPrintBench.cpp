@@ -11,6 +11,7 @@
 //
 // The scheduler's cups-pdf backend runs only as root: so does this benchmark.
 #include "bench/BenchDataFolder.h"
+#include "bench/BenchGlabels.h"
 #include "bench/BenchXmlJob.h"
 #include "store/udmDB.h"
 
@@ -182,17 +183,13 @@ Figures runHost(const HostSetting& host, const QString& jobFile, const QString& 
 
 Figures runGlabels(int labels, const QString& work)
 {
-    QProcess script;
-    script.start(QStringLiteral("bash"), {QStringLiteral(PARVEX_GLABELS_RUN), QString::number(labels), work + QStringLiteral("/glabels")});
-    script.waitForFinished(-1);
+    const bench::GlabelsRun run = bench::runGlabels(labels, work + QStringLiteral("/glabels"));
     Figures f;
-    const QString said = QString::fromUtf8(script.readAllStandardOutput()).trimmed();
-    const auto m = QRegularExpression(QStringLiteral("pages=(\\d+) wall_s=([\\d.]+) peak_rss_mib=(\\d+)")).match(said);
-    if (!m.hasMatch())
-        f.failure = QStringLiteral("glabels-3-batch gave no figures: ") + said;
-    f.pages = m.captured(1).toInt();
-    f.wallS = m.captured(2).toDouble();
-    f.peakMiB = m.captured(3).toDouble();
+    if (!run.read)
+        f.failure = QStringLiteral("glabels-3-batch gave no figures: ") + run.said;
+    f.pages = run.pages;
+    f.wallS = run.wallS;
+    f.peakMiB = run.peakMiB;
     return f;
 }
 

@@ -7,6 +7,7 @@
 //   bench_layouts                  the table for 600 and 6,000 labels (glabels at 6,000 takes minutes)
 //   bench_layouts one LABELS OUT   one run of ours: fill the sheet, print it to OUT (a PDF)
 #include "bench/BenchDataFolder.h"
+#include "bench/BenchGlabels.h"
 #include "layouts/ufrmQrAWB_6.h"
 #include "store/udmDB.h"
 
@@ -100,15 +101,12 @@ Figures runOurs(int labels, const QString& work)
 
 Figures runGlabels(int labels, const QString& work)
 {
-    QProcess script;
-    script.start(QStringLiteral("bash"), {QStringLiteral(PARVEX_GLABELS_RUN), QString::number(labels), work + QStringLiteral("/glabels")});
-    script.waitForFinished(-1);
+    const bench::GlabelsRun run = bench::runGlabels(labels, work + QStringLiteral("/glabels"));
     Figures f;
-    f.detail = QString::fromUtf8(script.readAllStandardOutput()).trimmed();
-    const auto m = QRegularExpression(QStringLiteral("pages=(\\d+) wall_s=([\\d.]+) peak_rss_mib=(\\d+)")).match(f.detail);
-    f.pages = m.captured(1).toInt();
-    f.wallS = m.captured(2).toDouble();
-    f.peakMiB = m.captured(3).toDouble();
+    f.detail = run.said;
+    f.pages = run.pages;
+    f.wallS = run.wallS;
+    f.peakMiB = run.peakMiB;
     return f;
 }
 
