@@ -1,5 +1,7 @@
 #include "CheckEnvironment.h"
 
+#include "ApplicationObject.h"
+
 #include "platform/MessageBox.h"
 #include "store/uConst.h"
 #include "store/uMsgDialog.h"
@@ -28,18 +30,21 @@ QString singleInstanceLockFile(const QString& hostFolder)
     return dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("userdb");
 }
 
-bool CheckEnvironment(const QString& hostFolder, platform::InstanceLock& lock)
+bool CheckEnvironment(const QString& hostFolder, CallLock& lock)
 {
     bool result = true;
-    switch (lock.tryLock()) {
-    case platform::InstanceLock::Outcome::Held:
+    const CallLock::Outcome outcome = lock.tryLock();
+    if (lock.hasProcessTurn())
+        loadInterfaceLanguage();
+    switch (outcome) {
+    case CallLock::Outcome::Held:
         break;
-    case platform::InstanceLock::Outcome::HeldElsewhere:
+    case CallLock::Outcome::HeldElsewhere:
         result = false;
         MsgDialog(ResStr(SSingleInstanceOnly), ResStr(SSingleInstanceDetail), platform::MsgKind::Information,
                   platform::Ok, 0, platform::Ok);
         break;
-    case platform::InstanceLock::Outcome::Unavailable:
+    case CallLock::Outcome::Unavailable:
         // Nothing to keep two calls apart with (most often the database is missing, which the
         // check below tells the operator): the call is not stopped for it.
         std::fprintf(stderr, "Parvex: no single-instance lock (%s); the call goes on without it\n", qPrintable(lock.error()));

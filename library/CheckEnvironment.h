@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceLock.h"
+#include "CallLock.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,7 +12,9 @@ QString singleInstanceLockFile(const QString& hostFolder);
 
 // Whether this call may work: it takes the single-instance lock into `lock` and checks that the
 // data folder of the host folder holds both database files, telling the operator in a box about
-// each problem found (another instance first). When another instance holds the lock, `lock` is
-// left without it and the result is false; when no lock can be made at all, the call goes on
-// without one, said in one line on standard error.
-bool CheckEnvironment(const QString& hostFolder, platform::InstanceLock& lock);
+// each problem found (another instance first). When another call of this process or another
+// process holds the lock, the result is false; when no lock can be made on the file at all, the
+// call goes on without one, said in one line on standard error. A call that has the process's
+// turn puts the language chosen for the host program into effect first, so that its boxes speak
+// it; one refused its turn leaves the running call's language alone.
+bool CheckEnvironment(const QString& hostFolder, CallLock& lock);

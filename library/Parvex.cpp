@@ -10,7 +10,6 @@
 #include "StrMem.h"
 #include "uXMLData.h"
 
-#include "platform/InstanceLock.h"
 #include "store/udmDB.h"
 
 #include <cstdio>
@@ -44,11 +43,9 @@ void withOpenDatabase(const char* callName, bool needsWindows, const char* Folde
         return;
     if (!prepareCall(callName, needsWindows))
         return;
-    platform::InstanceLock lock{singleInstanceLockFile(folder.path())};
+    CallLock lock{singleInstanceLockFile(folder.path())};
     if (!CheckEnvironment(folder.path(), lock))
         return;
-    // Only the call that holds the lock changes the language that the process's texts are in.
-    loadInterfaceLanguage();
     DataModuleScope dataModule;
     dmDB->OpenDatabase(folder.path());
     work();
@@ -66,11 +63,9 @@ void RunParvexModal(const char* Xml, int32_t XmlLen, const char* Folder, int32_t
             return;
         // The lock is released when the call ends, whatever happened in it.
         const HostFolder folder(Folder, FolderLen);
-        platform::InstanceLock lock{singleInstanceLockFile(folder.path())};
-        if (CheckEnvironment(folder.path(), lock)) {
-            loadInterfaceLanguage();
+        CallLock lock{singleInstanceLockFile(folder.path())};
+        if (CheckEnvironment(folder.path(), lock))
             RunModal(Xml, XmlLen, folder);
-        }
     } catch (...) {
         // A failure must not end the host, and its operator should read why the run ended.
         reportCallFailure("RunParvexModal", std::current_exception());

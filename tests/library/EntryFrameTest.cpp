@@ -239,18 +239,29 @@ TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
     EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n");
 }
 
+// A call refused by another instance speaks the language now chosen for the host program, not
+// the one that an earlier call of the process spoke.
 TEST_F(EntryFrameTest, BoxesSpeakTheLanguageChosenForTheHostProgram)
 {
+    TdmDB().SetLanguage(2);  // the program's own English
+    {
+        BoxRecorder boxes;
+        PrintXML(nullptr, 0, hostFolderBytes().constData(), int32_t(hostFolderBytes().size()));
+        ASSERT_TRUE(boxes.boxes().empty());
+    }
+    ASSERT_EQ(LoadedLocaleCode(), QStringLiteral("DLL"));
+    const QString english = ResStr(SSingleInstanceOnly);
+
     TdmDB().SetLanguage(3);  // German
     platform::InstanceLock running(lockFile());
     ASSERT_EQ(running.tryLock(), platform::InstanceLock::Outcome::Held);
     BoxRecorder boxes;
     PrintXML(nullptr, 0, hostFolderBytes().constData(), int32_t(hostFolderBytes().size()));
-    const QString german = ResStr(SSingleInstanceOnly);
+    const QString spoken = ResStr(SSingleInstanceOnly);
     LoadLanguage(QStringLiteral("DLL"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(german + QStringLiteral("\r\r")));
-    EXPECT_NE(german, ResStr(SSingleInstanceOnly));
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(spoken + QStringLiteral("\r\r")));
+    EXPECT_NE(spoken, english);
 }
 
 } // namespace

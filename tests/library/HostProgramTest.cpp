@@ -41,6 +41,49 @@ protected:
     {
         return runHost({QStringLiteral("service"), folderArgument(), QStringLiteral("-"), outFile()});
     }
+    // The answer of a served service call of the rows A/x and B/y.
+    static QByteArray served() { return "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set"; }
+    static QByteArray singleInstanceBox()
+    {
+        return "Information: " + (ResStr(SSingleInstanceOnly) + QStringLiteral(" ") + ResStr(SSingleInstanceDetail)).toUtf8();
+    }
+    // A host folder that is its own data folder, as when the common data folder cannot be had: a
+    // copy of the test's database files beside the SQLite client that lets the host act at known
+    // points of a call (pausing_sqlite.c). With a trailing separator.
+    QString ownDataFolder(const char* name) const
+    {
+        const QString folder = hostFolder() + QLatin1String(name) + QLatin1Char('/');
+        QDir().mkpath(folder);
+        for (const char* file : {"fixdb", "userdb"})
+            QFile::copy(dataFolder().dataFolder() + QLatin1String(file), folder + QLatin1String(file));
+        QFile::copy(QStringLiteral(PARVEX_PAUSING_SQLITE), folder + QStringLiteral("libsqlite3.so.0"));
+        return folder;
+    }
+    // The environment of a host for which no common data folder can be had.
+    QProcessEnvironment withoutCommonDataFolder() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PARVEX_COMMON_APPDATA"), hostFolder() + QStringLiteral("no-common-folder"));
+        return environment;
+    }
+    // Runs the sqlite3 shell on a database file, as a program of another system would.
+    struct SqlRun {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    static SqlRun sqlite(const QString& file, const char* sql)
+    {
+        QProcess shell;
+        shell.start(QStringLiteral(PARVEX_SQLITE3_SHELL), {file, QLatin1String(sql)});
+        SqlRun run;
+        if (!shell.waitForFinished(60000))
+            return run;
+        run.exitCode = shell.exitCode();
+        run.out = shell.readAllStandardOutput();
+        run.err = shell.readAllStandardError();
+        return run;
+    }
     // A service call refused by the single-instance lock: its box alone, and nothing handed out.
     static void expectRefused(const HostRun& run)
     {
@@ -273,25 +316,25 @@ TEST_F(HostProgramTest, AQtConsoleHostIsToldWhyAndNothingIsWritten)
 }
 
 // Two threads of a host make their first call at the same moment: the library is set up once,
-// one call runs and the other is refused. Reading the service levels needs no window, so the
-// refused one meets the single-instance lock, unless the other was done already; a job needs the
-// windows of the thread that set the library up, so the other thread's job is refused in one line.
+// one call runs and the other is refused. Reading the service levels needs no window: the call
+// that gets to open its database is held there until the other has returned, refused as a second
+// instance. A job needs the windows of the thread that set the library up, so the other thread's
+// job is refused in one line.
 TEST_F(HostProgramTest, TwoThreadsCallingFirstAtOnceSetUpOnceAndOneCallRuns)
 {
     setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
-    const QByteArray served = "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set";
-    const QByteArray singleInstance = "Information: " + (ResStr(SSingleInstanceOnly) + QStringLiteral(" ") + ResStr(SSingleInstanceDetail)).toUtf8();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        SCOPED_TRACE(attempt);
-        const HostRun run = runHost({QStringLiteral("race"), QStringLiteral("service"), folderArgument(), QStringLiteral("-")});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const QList<QByteArray> lines = run.out.trimmed().split('\n');
-        ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
-        const auto refused = std::count(lines.begin(), lines.end(), QByteArray("OutLen=0 OutXml=untouched"));
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), served) + refused, 2) << run.out.toStdString();
-        EXPECT_LE(refused, 1);
-        EXPECT_EQ(boxLines(run.err), QList<QByteArray>(refused, singleInstance)) << run.err.toStdString();
-    }
+    const QString folder = ownDataFolder("host");
+    QProcessEnvironment heldAtOpen = withoutCommonDataFolder();
+    heldAtOpen.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("open"));
+    const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
+                                   {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("race"), QStringLiteral("service"), folder,
+                                    QStringLiteral("-")},
+                                   heldAtOpen);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QList<QByteArray> lines = run.out.trimmed().split('\n');
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (QList<QByteArray>{"OutLen=0 OutXml=untouched", served()})) << run.out.toStdString();
+    EXPECT_EQ(boxLines(run.err), QList<QByteArray>{singleInstanceBox()}) << run.err.toStdString();
 
     const QString job = hostFolder() + QStringLiteral("job.xml");
     ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
@@ -300,6 +343,87 @@ TEST_F(HostProgramTest, TwoThreadsCallingFirstAtOnceSetUpOnceAndOneCallRuns)
     EXPECT_EQ(jobs.err.count("PrintXML: called on another thread than the one the application's windows run on; nothing was done\n"), 1)
         << jobs.err.toStdString();
     EXPECT_EQ(fileBytes(hostFolder() + QStringLiteral("Last_Input_xml.xml")), jobOf(simpleLabel("2")));
+}
+
+// Two host folders that are each their own data folder: while a call on one runs (held where it
+// opens its database), a call on the other from a second thread is refused as a second instance,
+// for the call cannot work beside the running one in one process; the running call is served
+// and writes its side file into its own folder alone.
+TEST_F(HostProgramTest, ACallOnAnotherDataFolderWhileOneRunsIsRefused)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    const QString first = ownDataFolder("first");
+    const QString second = ownDataFolder("second");
+    const QString job = hostFolder() + QStringLiteral("job.xml");
+    ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
+    QProcessEnvironment environment = withoutCommonDataFolder();
+    environment.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("open"));
+    environment.insert(QStringLiteral("PARVEX_HOST_SECOND_FOLDER"), second);
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QByteArray out;
+        const char* sideFile;
+    };
+    const Case cases[] = {
+        {"beside a service call", {QStringLiteral("service"), first, QStringLiteral("-"), outFile()},
+         "second: OutLen=0 OutXml=untouched\n" + served() + "\n", "Last_Service_xml.xml"},
+        {"beside a job", {QStringLiteral("print"), first, QStringLiteral("-"), job}, "second: OutLen=0 OutXml=untouched\n",
+         "Last_Input_xml.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM), QStringList{QStringLiteral(PARVEX_LIBRARY_FILE)} + c.arguments,
+                                       environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << run.err.toStdString();
+        const QList<QByteArray> boxes = boxLines(run.err);
+        ASSERT_FALSE(boxes.isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(boxes[0], singleInstanceBox());
+        EXPECT_TRUE(QFile::exists(first + QLatin1String(c.sideFile)));
+        EXPECT_FALSE(QFile::exists(second + QStringLiteral("Last_Service_xml.xml")));
+    }
+}
+
+// A call refused while another call of the process holds a write transaction on the user
+// database leaves the running call's locks on it alone: a writer of another process stays locked
+// out, and the running call's commit stands.
+TEST_F(HostProgramTest, ARefusedCallLeavesTheRunningCallsDatabaseLocksAlone)
+{
+    const QString folder = ownDataFolder("host");
+    const QString job = hostFolder() + QStringLiteral("job.xml");
+    ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
+    QProcessEnvironment environment = withoutCommonDataFolder();
+    environment.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("commit"));
+    environment.insert(QStringLiteral("PARVEX_HOST_SECOND_FOLDER"), folder);
+    environment.insert(QStringLiteral("PARVEX_HOST_WAIT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PARVEX_HOST_KEEP_LOADED"), QStringLiteral("1"));
+    QProcess host;
+    QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        full.remove(QLatin1String(name));
+    full.insert(environment);
+    host.setProcessEnvironment(full);
+    host.start(QStringLiteral(PARVEX_HOST_PROGRAM), {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("print"), folder,
+                                                     QStringLiteral("-"), job});
+    QByteArray out;
+    while (!out.endsWith("paused\n")) {
+        ASSERT_TRUE(host.waitForReadyRead(60000)) << out.toStdString() << host.readAllStandardError().toStdString();
+        out += host.readAllStandardOutput();
+    }
+    EXPECT_EQ(out, "second: OutLen=0 OutXml=untouched\npaused\n");
+    // A writer in the rollback journal, as a program of another system may be: it needs the file
+    // to itself, which the running call's lock on it keeps it from.
+    const SqlRun outside = sqlite(folder + QStringLiteral("userdb"),
+                                  "pragma journal_mode=delete; insert into config (cMegNev, cValue) values ('OUTSIDE', '1')");
+    EXPECT_NE(outside.exitCode, 0);
+    EXPECT_TRUE(outside.err.contains("database is locked")) << outside.err.toStdString();
+    host.write("go\n");
+    host.closeWriteChannel();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(sqlite(folder + QStringLiteral("userdb"), "select count(*) from config where cMegNev = 'OUTSIDE'").out, "0\n");
+    EXPECT_EQ(sqlite(folder + QStringLiteral("userdb"), "select awb from recent").out, "125-12345675\n");
 }
 
 } // namespace

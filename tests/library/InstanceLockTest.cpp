@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,56 @@ TEST_F(InstanceLockTest, AnotherProcessIsRefusedAndTheLockDiesWithItsProcess)
     ::kill(holder, SIGKILL);
     int status = 0;
     ::waitpid(holder, &status, 0);
+    EXPECT_EQ(mine.tryLock(), Outcome::Held);
+}
+
+// A program that the holder starts and that outlives it does not keep the lock: the lock goes
+// with the holder's process all the same.
+TEST_F(InstanceLockTest, AProgramStartedByTheHolderDoesNotKeepTheLock)
+{
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // The holder: takes the lock, starts a program that waits to be killed, tells its
+        // process id and ends.
+        platform::InstanceLock lock(file());
+        if (lock.tryLock() != Outcome::Held)
+            ::_exit(1);
+        // The program has replaced its copy of this process once the pipe, closed by its start,
+        // reads as ended: until then the copy holds what this process holds.
+        int execed[2];
+        if (::pipe2(execed, O_CLOEXEC) != 0)
+            ::_exit(1);
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::execlp("sleep", "sleep", "infinity", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(execed[1]);
+        char none = 0;
+        if (program < 0 || ::read(execed[0], &none, 1) != 0)
+            ::_exit(1);
+        [[maybe_unused]] const auto written = ::write(started[1], &program, sizeof program);
+        ::_exit(0);
+    }
+    ::close(started[1]);
+    int status = -1;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    pid_t program = -1;
+    ASSERT_EQ(::read(started[0], &program, sizeof program), ssize_t(sizeof program));
+    ::close(started[0]);
+    ASSERT_GT(program, 0);
+    // Ends the program whatever the outcome.
+    struct Killed {
+        pid_t pid;
+        ~Killed() { ::kill(pid, SIGKILL); }
+    } killed{program};
+
+    ASSERT_EQ(::kill(program, 0), 0);  // it still runs
+    platform::InstanceLock mine(file());
     EXPECT_EQ(mine.tryLock(), Outcome::Held);
 }
 

@@ -14,7 +14,15 @@
  * FOLDER "NULL" passes a null pointer; FOLDERLEN "-" passes the folder's length in bytes. The
  * program prints one line for service and free, and exits 0 once the library has returned. With
  * PARVEX_HOST_KEEP_LOADED set it keeps the library loaded and leaves its output buffered until it
- * exits, as most hosts do. */
+ * exits, as most hosts do.
+ *
+ * With the stand-in SQLite client pausing_sqlite.c in the host folder, a call can be held at a
+ * point while the host acts: PARVEX_HOST_PAUSE_AT names the point ("open" or "commit"), and at its
+ * first pass the host
+ *   - with PARVEX_HOST_SECOND_FOLDER set, calls GetServiceXML on that folder from a thread of its
+ *     own and prints "second: " and the line of a service call once that call has returned;
+ *   - in a race, waits until the other thread's call has returned;
+ *   - with PARVEX_HOST_WAIT set, prints "paused" and waits for a line on its standard input. */
 #include <dlfcn.h>
 #include <pthread.h>
 #include <stdint.h>
@@ -26,6 +34,9 @@ typedef void (*RunParvexModalFn)(const char* Xml, int32_t XmlLen, const char* Fo
 typedef void (*PrintXMLFn)(const char* Xml, int32_t XmlLen, const char* Folder, int32_t FolderLen);
 typedef void (*GetServiceXMLFn)(const char* Folder, int32_t FolderLen, char** OutXml, int32_t* OutLen);
 typedef void (*FreeStrMemFn)(char* P, int32_t Len);
+
+/* The library, for calls made while another call is paused. */
+static void* loadedLibrary;
 
 static void* entry(void* library, const char* name)
 {
@@ -99,6 +110,49 @@ static int job(void* library, const char* name, const char* folder, int32_t fold
     return 0;
 }
 
+/* The calls of a race that have returned. */
+static pthread_mutex_t raceMutex = PTHREAD_MUTEX_INITIALIZER;
+static pthread_cond_t raceReturned = PTHREAD_COND_INITIALIZER;
+static int racing;
+static int raceCallsReturned;
+
+static void* secondService(void* folder)
+{
+    char sentinel = 0;
+    char* outXml = &sentinel;
+    int32_t outLen = -7;
+    ((GetServiceXMLFn)entry(loadedLibrary, "GetServiceXML"))(folder, (int32_t)strlen(folder), &outXml, &outLen);
+    printf("second: OutLen=%d OutXml=%s\n", (int)outLen, outXml == &sentinel ? "untouched" : "set");
+    ((FreeStrMemFn)entry(loadedLibrary, "FreeStrMem"))(outXml, outLen);
+    return NULL;
+}
+
+/* Called by the stand-in SQLite client at its points (see the top of this file). */
+void parvex_host_pause(const char* where)
+{
+    static int paused;
+    const char* at = getenv("PARVEX_HOST_PAUSE_AT");
+    if (!at || strcmp(at, where) != 0 || __atomic_exchange_n(&paused, 1, __ATOMIC_SEQ_CST))
+        return;
+    const char* secondFolder = getenv("PARVEX_HOST_SECOND_FOLDER");
+    if (secondFolder) {
+        pthread_t thread;
+        pthread_create(&thread, NULL, secondService, (void*)secondFolder);
+        pthread_join(thread, NULL);
+    }
+    pthread_mutex_lock(&raceMutex);
+    while (racing && raceCallsReturned == 0)
+        pthread_cond_wait(&raceReturned, &raceMutex);
+    pthread_mutex_unlock(&raceMutex);
+    if (getenv("PARVEX_HOST_WAIT")) {
+        char line[16];
+        printf("paused\n");
+        fflush(stdout);
+        if (!fgets(line, sizeof line, stdin))
+            return;
+    }
+}
+
 /* One call of a race: the same call, on its own thread, released together with the other. */
 struct RaceCall {
     void* library;
@@ -126,6 +180,10 @@ static void* raceCall(void* argument)
     } else {
         ((PrintXMLFn)entry(call->library, "PrintXML"))(call->jobText, call->jobLen, call->folder, call->folderLen);
     }
+    pthread_mutex_lock(&raceMutex);
+    ++raceCallsReturned;
+    pthread_cond_broadcast(&raceReturned);
+    pthread_mutex_unlock(&raceMutex);
     return NULL;
 }
 
@@ -137,6 +195,7 @@ static int race(void* library, const char* which, const char* folder, int32_t fo
     pthread_t threads[2];
     int32_t jobLen = 0;
     char* jobText = readJob(jobFile, &jobLen);
+    racing = 1;
     for (int i = 0; i < 2; ++i) {
         struct RaceCall call = {library, strcmp(which, "service") == 0, folder, folderLen, jobText, jobLen, &start, 0, 0};
         calls[i] = call;
@@ -176,6 +235,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "parvex_host: %s\n", dlerror());
         return 3;
     }
+    loadedLibrary = library;
     const char* call = argv[2];
     int result = 2;
     if (strcmp(call, "free") == 0) {
