@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,9 +23,16 @@ InstanceLock::Outcome InstanceLock::tryLock()
     if (isLocked())
         return Outcome::Held;
     // Read-only, so that every user who may write the file can lock it; not inherited by programs
-    // the host starts, which would otherwise keep the lock alive.
-    const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC);
+    // the host starts, which would otherwise keep the lock alive; without waiting for a writer,
+    // should the name be a FIFO, which is then refused as no regular file.
+    const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     int error = fd < 0 ? errno : 0;
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        error_ = QStringLiteral("%1: not a regular file").arg(file_);
+        return Outcome::Unavailable;
+    }
     // A second open file of this process conflicts as another process's does.
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;

@@ -2,16 +2,39 @@
 
 #include "Exception.h"
 
+#include <QFile>
+
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+// Whether the path names a regular file. Opened without waiting, since the loader's own open
+// would wait for ever for a writer to a FIFO of that name.
+bool isRegularFile(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+} // namespace
+
 SharedLibrary::SharedLibrary(const QString& path, const QString& failureMessage) : path_(path)
 {
     // Only a full path: the search path of the system must never decide which library runs.
-    if (path.startsWith(QLatin1Char('/')))
-        handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    const QByteArray file = QFile::encodeName(path);
+    if (path.startsWith(QLatin1Char('/')) && isRegularFile(file))
+        handle_ = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_)
         throw ELibraryError(failureMessage.arg(path));
 }

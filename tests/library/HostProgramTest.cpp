@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -382,6 +383,39 @@ TEST_F(HostProgramTest, ACallOnAnotherDataFolderWhileOneRunsIsRefused)
         EXPECT_EQ(boxes[0], singleInstanceBox());
         EXPECT_TRUE(QFile::exists(first + QLatin1String(c.sideFile)));
         EXPECT_FALSE(QFile::exists(second + QStringLiteral("Last_Service_xml.xml")));
+    }
+}
+
+// A FIFO in place of a file that a call opens never holds the call up: it is no regular file, so
+// the call is refused with the box it gets when the file is missing, and the next call, with the
+// file back, works. A call that hung would be ended by runProgram and fail here.
+TEST_F(HostProgramTest, AFifoInPlaceOfAFileTheCallOpensIsRefusedAtOnce)
+{
+    setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray box;
+    };
+    const QString client = hostFolder() + QStringLiteral("libsqlite3.so.0");
+    const Case cases[] = {
+        {"the user database, which carries the lock", lockFile(), "Error: " + ResStr(SLabelDatabaseMissing).toUtf8()},
+        {"the SQLite client", client,
+         "Error: GetServiceXML: ELibraryError None of the dynamic libraries can be found: " + client.toUtf8()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString aside = c.file + QStringLiteral(".aside");
+        ASSERT_TRUE(QFile::rename(c.file, aside));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(c.file).constData(), 0666), 0);
+        const HostRun run = service();
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "OutLen=0 OutXml=untouched\n");
+        EXPECT_EQ(boxLines(run.err), QList<QByteArray>{c.box}) << run.err.toStdString();
+
+        ASSERT_TRUE(QFile::remove(c.file));
+        ASSERT_TRUE(QFile::rename(aside, c.file));
+        EXPECT_EQ(service().out, served() + "\n");
     }
 }
 
