@@ -1,7 +1,10 @@
 #include "DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdlib>
 
 namespace platform {
 
@@ -16,10 +19,15 @@ QString shortPath(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    const QFileInfo info(path);
-    QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty())
+    char* const resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
         return {};
+    const QByteArray canonicalName(resolved);
+    std::free(resolved);
+    const QFileInfo info(path);
+    // A canonical name that is not UTF-8 would be read with replacement characters and name no
+    // file: the path as given names the same one (a folder reached through its descriptor).
+    QString canonical = QByteArrayView(canonicalName).isValidUtf8() ? QFile::decodeName(canonicalName) : info.absoluteFilePath();
     if (info.isDir() && path.endsWith(QLatin1Char('/')))
         canonical = withTrailingSeparator(canonical);
     return canonical;

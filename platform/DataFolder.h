@@ -11,6 +11,7 @@ QString commonAppDataFolder();
 
 // Stand-in for the short path form: the canonical absolute path of an existing file or folder
 // (with the trailing separator kept for a folder given with one), or empty when it does not exist.
+// Where the canonical name is not UTF-8, the absolute path as given, which names the same file.
 QString shortPath(const QString& path);
 
 // The path with one trailing separator.

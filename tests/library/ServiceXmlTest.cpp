@@ -144,6 +144,66 @@ TEST_F(ServiceXmlTest, FolderNamedInAnEightBitEncodingIsFound)
     }
 }
 
+// Without a common data folder the host folder is its own data folder. One named in ISO-8859-2,
+// or named relative to a working folder named so, is the folder that the bytes name: its SQLite
+// client, its database files and its side file, with no box.
+TEST_F(ServiceXmlTest, FolderNamedInAnEightBitEncodingIsItsOwnDataFolder)
+{
+    setServiceLevels({{List, "A", "x"}, {List, "B", "y"}});
+    const QByteArray working = hostFolderBytes() + "\xc1rv\xedzt\xfbr\xf5";
+    const QByteArray folder = working + "/host";
+    const char* const files[] = {"/libsqlite3.so.0", "/fixdb", "/userdb", "/Last_Service_xml.xml"};
+    // Qt could not name these folders to remove them with the test's folder; the working folder
+    // and the common data folder are given back too.
+    struct Restored {
+        QByteArray working, folder, common, previousWorking;
+        const char* const* files;
+        ~Restored()
+        {
+            [[maybe_unused]] const int back = ::chdir(previousWorking.constData());
+            qputenv("PARVEX_COMMON_APPDATA", common);
+            for (int i = 0; i < 4; ++i)
+                ::unlink((folder + files[i]).constData());
+            ::rmdir(folder.constData());
+            ::rmdir(working.constData());
+        }
+    } restored{working, folder, qgetenv("PARVEX_COMMON_APPDATA"), QFile::encodeName(QDir::currentPath()), files};
+    ASSERT_EQ(::mkdir(working.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    for (const auto& [from, to] : {std::pair{hostFolder() + QStringLiteral("libsqlite3.so.0"), files[0]},
+                                   std::pair{dataFolder().dataFolder() + QStringLiteral("fixdb"), files[1]},
+                                   std::pair{dataFolder().dataFolder() + QStringLiteral("userdb"), files[2]}}) {
+        std::ifstream original(QFile::encodeName(from).constData(), std::ios::binary);
+        std::ofstream copy((folder + to).constData(), std::ios::binary);
+        copy << original.rdbuf();
+        ASSERT_TRUE(copy.good());
+    }
+    qputenv("PARVEX_COMMON_APPDATA", hostFolderBytes() + "no-common-folder");
+    struct Case {
+        const char* name;
+        QByteArray workingFolder;
+        QByteArray passed;
+    };
+    const Case cases[] = {
+        {"named in full", {}, folder},
+        {"named relative to the working folder", working, "host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.workingFolder.isEmpty()) {
+            ASSERT_EQ(::chdir(c.workingFolder.constData()), 0);
+        }
+        BoxRecorder boxes;
+        const ServiceAnswer answer = getServiceXml(c.passed);
+        EXPECT_TRUE(boxes.boxes().empty()) << (boxes.boxes().empty() ? std::string() : boxes.boxes()[0].text.toStdString());
+        EXPECT_EQ(answer.text, twoRowServiceText());
+        std::ifstream side((folder + files[3]).constData(), std::ios::binary);
+        const std::string written{std::istreambuf_iterator<char>(side), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(QByteArray::fromStdString(written), twoRowServiceText());
+        ::unlink((folder + files[3]).constData());
+    }
+}
+
 TEST_F(ServiceXmlTest, EmptyListGivesNoTextAndAnEmptySideFile)
 {
     setServiceLevels({{"OTHER", "O", "other"}});
