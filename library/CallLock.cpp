@@ -1,6 +1,7 @@
 #include "CallLock.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
