@@ -72,13 +72,18 @@ QString BarcodeTextOf(const QString& awb, const QString& labelCount, bool number
     return text + QStringLiteral("00000");
 }
 
+void ShowNothingToPrint()
+{
+    MsgDialog(ResStr(SNothingToPrint), ResStr(SNoLabelDataEntered), platform::MsgKind::Information, platform::Ok, 0,
+              platform::Ok);
+}
+
 void PrintLabels(int labelsPerPage)
 {
     TdmDB& db = *dmDB;
     const Value count = db.QueryScalarDef(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}, Value(0));
     if (platform::db::asInteger(count) == 0) {
-        MsgDialog(ResStr(SNothingToPrint), ResStr(SNoLabelDataEntered), platform::MsgKind::Information, platform::Ok, 0,
-                  platform::Ok);
+        ShowNothingToPrint();
         return;
     }
     db.ExecuteDirect(QLatin1String(NumberPieces));
