@@ -32,7 +32,7 @@ void WriteBarcodeTexts(TdmDB& db)
     db.qryLabels.first();
     const QString groupId = QStringLiteral("gdAzon");
     // One commit for the sheet rather than one a label; the rows written before a failure keep
-    // their new text all the same.
+    // their new text all the same, unless SQLite undoes the whole transaction or the commit fails.
     platform::db::inOneCommit(db.DBConnection, [&] {
         while (!db.qryLabels.eof()) {
             const Value group = db.qryLabels.field(QStringLiteral("LabGroup"));

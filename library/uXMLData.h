@@ -35,7 +35,8 @@ public:
     // entries, and the job is saved byte for byte in the side file "Last_Input_xml.xml" of the
     // host folder. qryLabels computes no captions meanwhile. True when the job was parsed and had
     // a first LABEL. Nothing escapes: a failure is shown in the import's error box, which names
-    // the side file, and the rows written before it stay. An empty job changes nothing, and nor
+    // the side file, and the rows written before it stay (none do where SQLite undoes the job's
+    // one commit: a full disk, an I/O error, no memory, a failed commit). An empty job changes nothing, and nor
     // does one longer than a job may be, which is refused in the box before it is read, or one
     // that asks for more than MaxJobLabels labels, refused in the box before anything is written. Needs an
     // open dmDB. PrintJob (with the print command) calls it, as RunModal does.

@@ -197,7 +197,7 @@ bool TPvXMLData::ParseLabels()
         return false;
     try {
         // One commit for the job's rows rather than one a row; the rows written before a failure
-        // stay all the same.
+        // stay all the same, unless SQLite undoes the whole transaction or the commit fails.
         platform::db::inOneCommit(dmDB->DBConnection, [&] {
             qint64 slot = 1;
             do {
