@@ -13,9 +13,8 @@ void TPvXMLData::PrintJob(const char* Xml, int32_t XmlLen)
         const LabelCaptionsDetached detached(*dmDB);
         switch (ImportJob(Xml, XmlLen)) {
         case ImportOutcome::NoText:
+        case ImportOutcome::Failed:  // the import has shown why
             return;
-        case ImportOutcome::Failed:
-            return;  // the import has shown why
         case ImportOutcome::NoLabel:
             ShowNothingToPrint();
             return;
