@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -207,6 +208,48 @@ TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
         }
     }
     ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
+}
+
+// The new side file's data is on the disk before it takes the name, so that a power cut never
+// leaves an empty side file where a whole one stood: the calls to the system, as strace sees
+// them, sync the new file between its creation and its rename.
+TEST_F(SideFileTest, TheNewFileReachesTheDiskBeforeItTakesTheName)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        GTEST_SKIP() << "needs strace to see the calls to the system";
+    ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+    const QString trace = elsewhere("trace.txt");
+    const HostRun run = runProgram(QStringLiteral("strace"),
+                                   {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2"),
+                                    QStringLiteral("-o"), trace, QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE),
+                                    QStringLiteral("service"), hostFolder(), QStringLiteral("-"), outFile()});
+    if (run.exitCode != 0 && fileBytes(trace) == "<missing>")
+        GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+
+    // "openat(AT_FDCWD, "<folder>/.Last_Service_xml.xml.<random>", ...) = <fd>", then the sync of
+    // that descriptor, then the rename onto the side file.
+    const QString folder = QRegularExpression::escape(hostFolder());
+    const QRegularExpression created(QStringLiteral("openat\\([^\"]*\"(%1\\.Last_Service_xml\\.xml\\.[0-9a-f]+)\".* = (\\d+)$").arg(folder));
+    QString temporary;
+    QString descriptor;
+    bool synced = false;
+    bool renamedAfterSync = false;
+    for (const QString& line : QString::fromUtf8(fileBytes(trace)).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
+            temporary = match.captured(1);
+            descriptor = match.captured(2);
+        } else if (!descriptor.isEmpty() && (line.contains(QStringLiteral("fsync(") + descriptor + QLatin1Char(')'))
+                                             || line.contains(QStringLiteral("fdatasync(") + descriptor + QLatin1Char(')')))) {
+            synced = true;
+        } else if (!temporary.isEmpty() && line.contains(QLatin1String("rename")) && line.contains(temporary)) {
+            renamedAfterSync = synced;
+            break;
+        }
+    }
+    ASSERT_FALSE(temporary.isEmpty()) << "no new file beside the side file:\n" << fileBytes(trace).toStdString();
+    EXPECT_TRUE(renamedAfterSync) << fileBytes(trace).toStdString();
 }
 
 // The host folder on a file system with no room left: the box tells why in the system's words,
