@@ -32,7 +32,7 @@ void WriteBarcodeTexts(TdmDB& db)
     db.qryLabels.first();
     const QString groupId = QStringLiteral("gdAzon");
     // One commit for the sheet rather than one a label; the rows written before a failure keep
-    // their new text all the same.
+    // their new text all the same, unless SQLite undoes the whole transaction or the commit fails.
     platform::db::inOneCommit(db.DBConnection, [&] {
         while (!db.qryLabels.eof()) {
             const Value group = db.qryLabels.field(QStringLiteral("LabGroup"));
@@ -72,13 +72,18 @@ QString BarcodeTextOf(const QString& awb, const QString& labelCount, bool number
     return text + QStringLiteral("00000");
 }
 
+void ShowNothingToPrint()
+{
+    MsgDialog(ResStr(SNothingToPrint), ResStr(SNoLabelDataEntered), platform::MsgKind::Information, platform::Ok, 0,
+              platform::Ok);
+}
+
 void PrintLabels(int labelsPerPage)
 {
     TdmDB& db = *dmDB;
     const Value count = db.QueryScalarDef(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}, Value(0));
     if (platform::db::asInteger(count) == 0) {
-        MsgDialog(ResStr(SNothingToPrint), ResStr(SNoLabelDataEntered), platform::MsgKind::Information, platform::Ok, 0,
-                  platform::Ok);
+        ShowNothingToPrint();
         return;
     }
     db.ExecuteDirect(QLatin1String(NumberPieces));

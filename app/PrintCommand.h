@@ -10,6 +10,9 @@
 // failures and a cancelled printer choice are reported by the layouts themselves.
 void PrintLabels(int labelsPerPage);
 
+// The box that tells that there is no label to print.
+void ShowNothingToPrint();
+
 // The barcode text of a label: the digits of its AWB, then "0" and its piece number cut to four
 // characters and padded to four with "0", or "00000" when its group is not numbered (gdCount 0
 // or null) or has no group row. A label without an AWB has none.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -34,14 +35,17 @@ public:
     // entries, and the job is saved byte for byte in the side file "Last_Input_xml.xml" of the
     // host folder. qryLabels computes no captions meanwhile. True when the job was parsed and had
     // a first LABEL. Nothing escapes: a failure is shown in the import's error box, which names
-    // the side file, and the rows written before it stay. An empty job changes nothing, and nor
-    // does one longer than a job may be, which is refused in the box before it is read. Needs an
+    // the side file, and the rows written before it stay (none do where SQLite undoes the job's
+    // one commit: a full disk, an I/O error, no memory, a failed commit). An empty job changes nothing, and nor
+    // does one longer than a job may be, which is refused in the box before it is read, or one
+    // that asks for more than MaxJobLabels labels, refused in the box before anything is written. Needs an
     // open dmDB. PrintJob (with the print command) calls it, as RunModal does.
     static bool ImportXML(const char* Xml, int32_t XmlLen);
     // Imports a job (ImportXML) and, when it had a first LABEL, prints the sheet four or six a page
     // as the setting LabelsPerPage says, on the stored printer and tray or after the printer
-    // choice, through a main window that is never shown. Nothing escapes: a failure of the print
-    // is shown in the import's error box.
+    // choice, through a main window that is never shown. A job without any LABEL says that there
+    // is no label to print; an empty one does nothing. Nothing escapes: a failure of the print is shown
+    // in the import's error box.
     static void PrintJob(const char* Xml, int32_t XmlLen);
 
     // Empties the label list and the groups, runs ParseLabels and pads the list to whole pages of
@@ -55,6 +59,10 @@ public:
     // Takes the document element's first LABEL child out of the document into `label`; false
     // when there is none left.
     static bool ReadNextLabel(QDomDocument& document, TXmlLabel& label);
+    // The fields of one LABEL element. Raises EXMLDocError as FindNodeText does.
+    static TXmlLabel ReadLabel(const QDomElement& element);
+    // The document element's LABEL children, in document order.
+    static QList<QDomElement> LabelElements(const QDomDocument& document);
     // The text of the field `name`, looked for among the children of `start` and then down the
     // chain of first children; empty when it is missing. Raises EXMLDocError for a field element
     // that holds anything but text and character data.
@@ -71,7 +79,18 @@ public:
     // still free it.
     static void BuildServiceXML(const QString& ClType, char*& OutXml, int32_t& OutLen);
 
+    // The most labels that one job may print: 10,000 pages of six.
+    static constexpr qint64 MaxJobLabels = 60'000;
+
 private:
+    enum class ImportOutcome { Imported, NoText, NoLabel, Failed };
+    // ImportXML, telling an empty job and a job without any LABEL from one whose import failed and
+    // was shown in the box.
+    static ImportOutcome ImportJob(const char* Xml, int32_t XmlLen);
+    // Raises EXMLDocError, before anything is written, when the LABELs that the import would
+    // write ask for more than MaxJobLabels labels in all. The parsed job is kept for ParseLabels;
+    // a job that cannot be parsed is left to ParseLabels, whose failure the import reports.
+    void RefuseTooManyLabels();
     // Makes the side file `name` in the host folder hold `text`, as a file of its own: nothing
     // is written through a link or a FIFO that stands at the name (platform::replaceFile).
     static void WriteSideFile(const QString& name, const QByteArray& text);
@@ -79,6 +98,7 @@ private:
     static void ShowJobFailure(std::exception_ptr failure) noexcept;
 
     QByteArray FXml;
+    QDomDocument FDocument;  // the parsed FXml, once RefuseTooManyLabels has read it
 };
 
 // While it lives, qryLabels of the data module computes no thumbnail captions: an import (and

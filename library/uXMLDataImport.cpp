@@ -10,9 +10,11 @@
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "store/LabelsPerPage.h"
+#include "store/uResourceStrings.h"
 #include "store/udmDB.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,12 @@ constexpr qint64 MaxPieces = 9999;
 QString column(const QString& text)
 {
     return text.left(TextColumnWidth);
+}
+
+// The labels of a group: HAWBPCS when it is not 0, else TOTALPCS.
+qint64 labelsOf(const TXmlLabel& label)
+{
+    return label.HAWBPCS != 0 ? label.HAWBPCS : label.TOTALPCS;
 }
 
 // A valid LABEL whose numbers no label group can take ends the import with the error box.
@@ -58,7 +66,7 @@ void checkPieces(const TXmlLabel& label, qint64 labels, bool numbered)
 // once at the end.
 qint64 writeLabel(const TXmlLabel& label, qint64 slot)
 {
-    const qint64 labels = label.HAWBPCS != 0 ? label.HAWBPCS : label.TOTALPCS;
+    const qint64 labels = labelsOf(label);
     const bool numbered = label.NOSEQNUM != 1;
     checkPieces(label, labels, numbered);
 
@@ -88,7 +96,12 @@ qint64 writeLabel(const TXmlLabel& label, qint64 slot)
 
 bool TPvXMLData::ImportXML(const char* Xml, int32_t XmlLen)
 {
-    bool result = false;
+    return ImportJob(Xml, XmlLen) == ImportOutcome::Imported;
+}
+
+TPvXMLData::ImportOutcome TPvXMLData::ImportJob(const char* Xml, int32_t XmlLen)
+{
+    bool imported = false;
     try {
         // A job too long to import is refused by the length its host declares, before any of it
         // is read: the sheet and the side file stay as they were.
@@ -97,11 +110,12 @@ bool TPvXMLData::ImportXML(const char* Xml, int32_t XmlLen)
         const LabelCaptionsDetached detached(*dmDB);
         TPvXMLData job(hostBytes(Xml, XmlLen));
         if (job.FXml.isEmpty())
-            return false;
+            return ImportOutcome::NoText;
+        job.RefuseTooManyLabels();
         // The job is saved whatever became of it; the import's own failure is the one to tell.
         std::exception_ptr failure;
         try {
-            result = job.ImportLabels();
+            imported = job.ImportLabels();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -115,8 +129,9 @@ bool TPvXMLData::ImportXML(const char* Xml, int32_t XmlLen)
             std::rethrow_exception(failure);
     } catch (...) {
         ShowJobFailure(std::current_exception());
+        return imported ? ImportOutcome::Imported : ImportOutcome::Failed;
     }
-    return result;
+    return imported ? ImportOutcome::Imported : ImportOutcome::NoLabel;
 }
 
 bool TPvXMLData::ImportLabels()
@@ -138,9 +153,34 @@ bool TPvXMLData::ImportLabels()
     return true;
 }
 
+void TPvXMLData::RefuseTooManyLabels()
+{
+    try {
+        FDocument = ParseJobDocument(FXml);
+    } catch (const EXMLDocError&) {
+        return;
+    }
+    // What the import would write: the LABELs from the first one while they are valid, up to one
+    // whose fields or numbers end the import with its own failure.
+    qint64 labels = 0;
+    for (const QDomElement& element : LabelElements(FDocument)) {
+        try {
+            const TXmlLabel label = ReadLabel(element);
+            if (!IsValidLabel(label.AWB, label.HAWB, label.DEST, label.TOTALPCS))
+                break;
+            checkPieces(label, labelsOf(label), label.NOSEQNUM != 1);
+            labels += labelsOf(label);
+        } catch (const platform::Exception&) {
+            break;
+        }
+    }
+    if (labels > MaxJobLabels)
+        throw EXMLDocError(ResStr(SJobAsksForTooManyLabels).arg(labels).arg(MaxJobLabels));
+}
+
 bool TPvXMLData::ParseLabels()
 {
-    QDomDocument document = ParseJobDocument(FXml);
+    QDomDocument document = FDocument.isNull() ? ParseJobDocument(FXml) : std::exchange(FDocument, QDomDocument());
     if (!document.documentElement().hasChildNodes())
         return false;
     // The rows are written by statements; the standing queries are read again before and after,
@@ -157,7 +197,7 @@ bool TPvXMLData::ParseLabels()
         return false;
     try {
         // One commit for the job's rows rather than one a row; the rows written before a failure
-        // stay all the same.
+        // stay all the same, unless SQLite undoes the whole transaction or the commit fails.
         platform::db::inOneCommit(dmDB->DBConnection, [&] {
             qint64 slot = 1;
             do {

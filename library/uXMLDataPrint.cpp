@@ -3,6 +3,7 @@
 #include "uXMLData.h"
 
 #include "app/Main.h"
+#include "app/PrintCommand.h"
 #include "store/LabelsPerPage.h"
 #include "store/udmDB.h"
 
@@ -10,8 +11,16 @@ void TPvXMLData::PrintJob(const char* Xml, int32_t XmlLen)
 {
     try {
         const LabelCaptionsDetached detached(*dmDB);
-        if (!ImportXML(Xml, XmlLen))
+        switch (ImportJob(Xml, XmlLen)) {
+        case ImportOutcome::NoText:
+        case ImportOutcome::Failed:  // the import has shown why
             return;
+        case ImportOutcome::NoLabel:
+            ShowNothingToPrint();
+            return;
+        case ImportOutcome::Imported:
+            break;
+        }
         // The plain window in either edition: the print needs only its labels per page, and the
         // sheet the import left is printed as it stands.
         TF_Main window;

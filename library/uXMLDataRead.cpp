@@ -65,7 +65,15 @@ bool TPvXMLData::ReadNextLabel(QDomDocument& document, TXmlLabel& label)
     const QDomElement element = root.firstChildElement(LabelElement);
     if (element.isNull())
         return false;
-    label = TXmlLabel{};
+    label = ReadLabel(element);
+    // The next search finds the LABEL after this one.
+    root.removeChild(element);
+    return true;
+}
+
+TXmlLabel TPvXMLData::ReadLabel(const QDomElement& element)
+{
+    TXmlLabel label;
     label.line = element.lineNumber();
     label.AWB = FindNodeText(element, QStringLiteral("AWB"));
     label.HAWB = FindNodeText(element, QStringLiteral("HAWB"));
@@ -77,9 +85,16 @@ bool TPvXMLData::ReadNextLabel(QDomDocument& document, TXmlLabel& label)
     label.STARTSEQNUM = std::max<qint64>(1, numberField(element, QStringLiteral("STARTSEQNUM"), 1));
     label.PRINTHAWB = numberField(element, QStringLiteral("PRINTHAWB"), 0);
     label.NOSEQNUM = numberField(element, QStringLiteral("NOSEQNUM"), -1);
-    // The next search finds the LABEL after this one.
-    root.removeChild(element);
-    return true;
+    return label;
+}
+
+QList<QDomElement> TPvXMLData::LabelElements(const QDomDocument& document)
+{
+    QList<QDomElement> elements;
+    for (QDomElement element = document.documentElement().firstChildElement(LabelElement); !element.isNull();
+         element = element.nextSiblingElement(LabelElement))
+        elements.append(element);
+    return elements;
 }
 
 QString TPvXMLData::FindNodeText(const QDomNode& start, const QString& name)

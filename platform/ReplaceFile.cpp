@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,14 +65,27 @@ int createBeside(const QByteArray& target, QByteArray& name)
     return -1;
 }
 
-// A folder that takes no new file may still hold a file of that name that can be written, as the
-// callers always could. Only a regular file with no other name is written; a link is not followed
-// and a FIFO is not waited on.
+// Makes what was written to `fd` reach the disk, then closes it; `error`, or the errno of the
+// first step that failed.
+int syncAndClose(int fd, int error)
+{
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    return closeAfter(fd, error);
+}
+
+// A folder that takes no new file, or a file whose owner the process cannot give a new one, may
+// still hold a file of that name that can be written, as the callers always could. Only a regular
+// file with no other name is written; a link is not followed and a FIFO is not waited on.
+// `createError` is why no new file could be made, 0 when one could.
 void writeInPlace(const QString& path, const QByteArray& target, const QByteArray& bytes, int createError)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        fail("create", path, createError);  // why there is no new file tells the most
+    if (fd < 0) {
+        if (createError != 0)
+            fail("create", path, createError);  // why there is no new file tells the most
+        fail("write", path, errno);
+    }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
@@ -82,10 +96,33 @@ void writeInPlace(const QString& path, const QByteArray& target, const QByteArra
         ::close(fd);
         fail("write", path, QStringLiteral("not a regular file with a single link"));
     }
-    int error = ::ftruncate(fd, 0) == 0 ? writeAll(fd, bytes) : errno;
-    error = closeAfter(fd, error);
+    const int error = syncAndClose(fd, ::ftruncate(fd, 0) == 0 ? writeAll(fd, bytes) : errno);
     if (error != 0)
         fail("write", path, error);
+}
+
+// The file that stands at `target` when it is one that the office may have set up: a regular file
+// with no other name, not a link.
+std::optional<struct stat> plainFileAt(const QByteArray& target)
+{
+    struct stat status {};
+    if (::lstat(target.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return std::nullopt;
+    return status;
+}
+
+// Gives the new file `fd` the owner, group and permission bits of `earlier`; false when the
+// process may not give it that owner or group.
+bool takeOver(int fd, const struct stat& earlier)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return false;
+    // Owner first: a change of owner clears the set-id bits that the mode may then set again.
+    if ((status.st_uid != earlier.st_uid || status.st_gid != earlier.st_gid)
+        && ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, earlier.st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -93,6 +130,7 @@ void writeInPlace(const QString& path, const QByteArray& target, const QByteArra
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(path);
+    const std::optional<struct stat> earlier = plainFileAt(target);
     QByteArray temporary;
     const int fd = createBeside(target, temporary);
     if (fd < 0) {
@@ -102,8 +140,16 @@ void replaceFile(const QString& path, const QByteArray& bytes)
         writeInPlace(path, target, bytes, error);
         return;
     }
-    // The name is taken only by a complete file.
-    const int error = closeAfter(fd, writeAll(fd, bytes));
+    // A file that was there keeps its owner, group and mode; where the new file cannot have them
+    // (a file of another user), the file itself is written, so that its owner can still write it.
+    if (earlier && !takeOver(fd, *earlier)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        writeInPlace(path, target, bytes, 0);
+        return;
+    }
+    // The name is taken only by a complete file, whose data is on the disk before the name is.
+    const int error = syncAndClose(fd, writeAll(fd, bytes));
     if (error != 0) {
         ::unlink(temporary.constData());
         fail("write", path, error);

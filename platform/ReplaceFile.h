@@ -5,12 +5,14 @@
 
 namespace platform {
 
-// Makes `path` a regular file holding exactly `bytes`. The bytes go into a new file beside it
-// (mode 0666 less the umask), which then takes the name, so whatever stood there (a link, a FIFO,
-// a device) is replaced, never written through, and a failed write leaves the earlier file whole.
-// Where the folder takes no new file, an existing file of that name is written in place, but only
-// when it is a regular file with no other name. Raises EFileError "I/O error: cannot create|write
-// <path>: <the system's reason>".
+// Makes `path` a regular file holding exactly `bytes`. The bytes go into a new file beside it,
+// which reaches the disk and then takes the name, so whatever stood there (a link, a FIFO, a
+// device) is replaced, never written through, and a failed write leaves the earlier file whole.
+// The new file has the owner, group and permission bits of a regular file with no other name that
+// stood there (otherwise mode 0666 less the umask and the process's owner). Where the folder takes
+// no new file, or the process may not give the new file that owner or group (another user's file),
+// the existing file is written in place, but only when it is a regular file with no other name.
+// Raises EFileError "I/O error: cannot create|write <path>: <the system's reason>".
 void replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace platform

@@ -56,6 +56,7 @@ enum ResStringId : int {
     SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
     SPrintSystemSilent = 64885,
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
+    SJobAsksForTooManyLabels = 64887, // %1 the labels a job asks for, %2 the most a job may print
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

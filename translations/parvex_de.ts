@@ -739,5 +739,10 @@
         <comment>64886</comment>
         <translation>Die Hilfe kann nicht angezeigt werden: Auf diesem Computer öffnet kein Programm Hilfeseiten.</translation>
     </message>
+    <message>
+        <source>The XML job asks for %1 labels; a job may print at most %2 labels. Nothing of the job was imported.</source>
+        <comment>64887</comment>
+        <translation>Der XML-Auftrag verlangt %1 Etiketten; ein Auftrag darf höchstens %2 Etiketten drucken. Vom Auftrag wurde nichts importiert.</translation>
+    </message>
 </context>
 </TS>

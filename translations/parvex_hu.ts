@@ -739,5 +739,10 @@
         <comment>64886</comment>
         <translation>A súgó nem jeleníthető meg: ezen a számítógépen egyetlen program sem nyit meg súgóoldalakat.</translation>
     </message>
+    <message>
+        <source>The XML job asks for %1 labels; a job may print at most %2 labels. Nothing of the job was imported.</source>
+        <comment>64887</comment>
+        <translation>Az XML-feladat %1 címkét kér; egy feladat legfeljebb %2 címkét nyomtathat. A feladatból semmi sem került beolvasásra.</translation>
+    </message>
 </context>
 </TS>

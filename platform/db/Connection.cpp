@@ -179,13 +179,12 @@ void inOneCommit(Connection& connection, const std::function<void()>& work)
     } catch (...) {
         failure = std::current_exception();
     }
-    try {
-        transaction.commit();
-    } catch (...) {
-        // After a failure of the work, that one is the one to report.
-        if (!failure)
-            throw;
-    }
+    // SQLite has undone everything already: its failure tells why, and there is nothing to commit.
+    if (failure && !connection.inTransaction())
+        std::rethrow_exception(failure);
+    // A failed commit keeps none of the rows, also those written before a failure of the work: the
+    // commit's failure is the one to report, so that nobody counts on them.
+    transaction.commit();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -91,6 +91,12 @@ private:
 // Runs `work`, whose statements would each take effect at once, with one commit for all of them:
 // the commit comes also when `work` fails half-way, so that what it wrote before the failure
 // stays, and the failure goes on. (Inside a transaction, a savepoint of it.)
+//
+// Unlike statements that each take effect at once, the rows are not kept one by one: where SQLite
+// itself rolls the whole transaction back (a full disk, an I/O error, no memory) or the commit
+// fails, nothing that `work` wrote stays, and the failure that goes on is SQLite's: the work's own
+// failure when SQLite ended the transaction on it, the commit's failure when the commit failed
+// (also after a failure of the work, whose rows the commit would have kept).
 void inOneCommit(Connection& connection, const std::function<void()>& work);
 
 } // namespace platform::db

@@ -7,6 +7,10 @@
 
 #include "support/Recorders.h"
 
+#include <QDir>
+#include <QFile>
+#include <map>
+
 namespace {
 
 QByteArray repeated(const QByteArray& piece, int times)
@@ -150,6 +154,74 @@ TEST_F(MalformedJobTest, AJobTooLongIsRefusedBeforeItIsRead)
                                               + sideFile());
         EXPECT_EQ(sheet(), sheetBefore);
         EXPECT_TRUE(sideFileBytes() == before);
+    }
+}
+
+// What every file of the data folder holds, by name.
+std::map<QString, QByteArray> filesIn(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(folder + name);
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+// A job within every size limit may still ask for hundreds of millions of labels. The labels that
+// the import would write are counted (a group's HAWBPCS, or TOTALPCS when HAWBPCS is 0, up to
+// where the import stops), and a job that asks for more than a job may print is refused before
+// anything is written: the data folder, the sheet and the side file stay as they were.
+TEST_F(MalformedJobTest, AJobThatAsksForTooManyLabelsIsRefusedBeforeAnythingIsWritten)
+{
+    const QByteArray fullGroup = simpleLabel("9999");
+    const QByteArray invalid = labelElement({{"AWB", "125-12345675"}, {"TOTALPCS", "1"}});  // no DEST
+    struct CountCase {
+        const char* name;
+        QByteArray job;
+        qint64 asked;  // the labels that the refusal names; 0: not refused
+        int labels;    // slots that hold a label afterwards (3: the sheet before, untouched)
+        QString box;   // the start of the import's own box; empty: none
+    };
+    const CountCase cases[] = {
+        {"35,000 groups of 9,999 labels", jobOf(repeated(fullGroup, 35'000)), 349'965'000, 3, {}},
+        {"one label over the limit", jobOf(repeated(fullGroup, 6) + simpleLabel("7")), 60'001, 3, {}},
+        {"HAWBPCS counts, not TOTALPCS", jobOf(repeated(simpleLabel("9999", {{"HAWBPCS", "2"}}), 7)), 0, 14, {}},
+        {"no LABEL after an invalid one counts", jobOf(simpleLabel("2") + invalid + repeated(fullGroup, 35'000)), 0, 2, {}},
+        {"no LABEL after one that ends the import counts",
+         jobOf(simpleLabel("2") + simpleLabel("5", {{"HAWBPCS", "-3"}}) + repeated(fullGroup, 7)), 0, 2,
+         Range + "HAWBPCS -3 is negative"},
+        {"as many as a job may print", jobOf(repeated(fullGroup, 6) + simpleLabel("6")), 0, 60'000, {}},
+    };
+    const QByteArray before = jobOf(simpleLabel("3"));
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(import(before));
+        const QStringList sheetBefore = sheet();
+        const auto dataBefore = filesIn(dataFolder().dataFolder());
+        BoxRecorder boxes;
+        const bool imported = import(c.job);
+        const auto labels = db().QueryScalar(QStringLiteral("select count(1) from labels where ifnull(AWB,'')<>''"), {});
+        EXPECT_EQ(labels.toInt(), c.labels);
+        if (c.asked != 0) {
+            EXPECT_FALSE(imported);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      QStringLiteral("EXMLDocError\rThe XML job asks for %1 labels; a job may print at most 60000 labels. "
+                                     "Nothing of the job was imported.\rLast input xml file location: ").arg(c.asked)
+                          + sideFile());
+            EXPECT_EQ(sheet(), sheetBefore);
+            EXPECT_TRUE(sideFileBytes() == before);
+            EXPECT_TRUE(filesIn(dataFolder().dataFolder()) == dataBefore);
+        } else if (c.box.isEmpty()) {
+            EXPECT_TRUE(imported);
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text.toStdString();
+            EXPECT_TRUE(sideFileBytes() == c.job);
+        } else {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_TRUE(boxes.boxes()[0].text.startsWith(c.box)) << boxes.boxes()[0].text.toStdString();
+            EXPECT_TRUE(sideFileBytes() == c.job);
+        }
     }
 }
 

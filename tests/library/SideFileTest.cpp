@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,113 @@ TEST_F(SideFileTest, WritesOnlyAFileOfItsOwnAndNeverThroughALink)
                       (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("libsqlite3.so.0")}));
         }
     }
+}
+
+// A side file that the office set up keeps its owner, group and mode through every call, whoever
+// makes it: a file of another user in a folder that only root may write stays that user's, so
+// that his next call still writes it; a file of root's keeps the mode that was set, not the
+// umask's. Root writes anything, so the other user's calls show what the file lets him do. He may
+// not reach the build tree: the host program and the library lie in the host folder.
+TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up files of two users";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host as another user";
+    const QString program = hostFolder() + QStringLiteral("parvex_host");
+    const QString library = hostFolder() + QStringLiteral("libParvex.so");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_HOST_PROGRAM), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_LIBRARY_FILE), library));
+    for (const QString& folder : {dataFolder().commonFolder(), dataFolder().dataFolder()})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    for (const char* name : {"fixdb", "userdb"})
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFolder().dataFolder() + QLatin1String(name)).constData(), 0666), 0);
+
+    constexpr uid_t Root = 0;
+    constexpr uid_t Nobody = 65534;
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t owner;  // of the side file; its group has the same number
+        mode_t fileMode;
+        std::vector<uid_t> callers;
+    };
+    const Case cases[] = {
+        {"another user's file in a folder only root may write", 0755, Nobody, 0666, {Root, Nobody, Root}},
+        {"root's file in a folder all may write", 0777, Root, 0666, {Nobody, Root, Nobody}},
+        {"root's file that only root may read", 0755, Root, 0600, {Root}},
+        {"root's file that all may read", 0755, Root, 0664, {Root}},
+    };
+    const QByteArray side = QFile::encodeName(sideFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), c.folderMode), 0);
+        QFile::remove(sideFile());
+        ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+        ASSERT_EQ(::chown(side.constData(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(side.constData(), c.fileMode), 0);
+        for (const uid_t caller : c.callers) {
+            SCOPED_TRACE(caller == Root ? "root's call" : "the other user's call");
+            QStringList arguments{program, library, QStringLiteral("service"), hostFolder(), QStringLiteral("-"), QStringLiteral("/dev/null")};
+            if (caller != Root)
+                arguments = QStringList{QStringLiteral("--reuid=%1").arg(caller), QStringLiteral("--regid=%1").arg(caller),
+                                        QStringLiteral("--clear-groups")} + arguments;
+            const HostRun run = runProgram(caller == Root ? arguments.takeFirst() : QStringLiteral("setpriv"), arguments);
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
+            EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+            struct stat status {};
+            ASSERT_EQ(::lstat(side.constData(), &status), 0);
+            EXPECT_TRUE(S_ISREG(status.st_mode));
+            EXPECT_EQ(status.st_uid, c.owner);
+            EXPECT_EQ(status.st_gid, c.owner);
+            EXPECT_EQ(status.st_mode & 07777, c.fileMode);
+            ASSERT_TRUE(writeBytes(sideFile(), EarlierText));  // so that each call shows that it wrote
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
+}
+
+// The new side file's data is on the disk before it takes the name, so that a power cut never
+// leaves an empty side file where a whole one stood: the calls to the system, as strace sees
+// them, sync the new file between its creation and its rename.
+TEST_F(SideFileTest, TheNewFileReachesTheDiskBeforeItTakesTheName)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        GTEST_SKIP() << "needs strace to see the calls to the system";
+    ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+    const QString trace = elsewhere("trace.txt");
+    const HostRun run = runProgram(QStringLiteral("strace"),
+                                   {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2"),
+                                    QStringLiteral("-o"), trace, QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE),
+                                    QStringLiteral("service"), hostFolder(), QStringLiteral("-"), outFile()});
+    if (run.exitCode != 0 && fileBytes(trace) == "<missing>")
+        GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+
+    // "openat(AT_FDCWD, "<folder>/.Last_Service_xml.xml.<random>", ...) = <fd>", then the sync of
+    // that descriptor, then the rename onto the side file.
+    const QString folder = QRegularExpression::escape(hostFolder());
+    const QRegularExpression created(QStringLiteral("openat\\([^\"]*\"(%1\\.Last_Service_xml\\.xml\\.[0-9a-f]+)\".* = (\\d+)$").arg(folder));
+    QString temporary;
+    QString descriptor;
+    bool synced = false;
+    bool renamedAfterSync = false;
+    for (const QString& line : QString::fromUtf8(fileBytes(trace)).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
+            temporary = match.captured(1);
+            descriptor = match.captured(2);
+        } else if (!descriptor.isEmpty() && (line.contains(QStringLiteral("fsync(") + descriptor + QLatin1Char(')'))
+                                             || line.contains(QStringLiteral("fdatasync(") + descriptor + QLatin1Char(')')))) {
+            synced = true;
+        } else if (!temporary.isEmpty() && line.contains(QLatin1String("rename")) && line.contains(temporary)) {
+            renamedAfterSync = synced;
+            break;
+        }
+    }
+    ASSERT_FALSE(temporary.isEmpty()) << "no new file beside the side file:\n" << fileBytes(trace).toStdString();
+    EXPECT_TRUE(renamedAfterSync) << fileBytes(trace).toStdString();
 }
 
 // The host folder on a file system with no room left: the box tells why in the system's words,

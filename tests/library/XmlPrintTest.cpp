@@ -90,6 +90,8 @@ TEST_F(XmlPrintTest, AJobWithNothingToPrintOrThatCannotBeReadPrintsNothingAndSay
     } cases[] = {
         {"a first LABEL without an AWB", jobOf(labelElement({{"DEST", "BUD"}, {"TOTALPCS", "1"}})),
          "Information: There is no label to print."},
+        {"no LABEL", jobOf("<HEADER>x</HEADER>"), "Information: There is no label to print."},
+        {"a document element without children", "<PVJOB/>", "Information: There is no label to print."},
         {"text that is not XML", "<JOB><LABEL><AWB>125-12345675</AWB>", "Last input xml file location: "},
     };
     for (const auto& c : cases) {

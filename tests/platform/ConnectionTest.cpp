@@ -111,6 +111,65 @@ TEST_F(DbFixture, OneCommitKeepsWhatWasWrittenBeforeAFailure)
     EXPECT_EQ(q.valueAt(1, 0).toInt(), 2);
 }
 
+// The work runs inside one transaction of its own; inside another transaction, a failure of the
+// work keeps the rows it wrote before, for the other transaction to commit.
+TEST_F(DbFixture, OneCommitIsOneTransactionOfItsOwnOrPartOfTheOuterOne)
+{
+    connection.executeDirect(QStringLiteral("create table t (v integer check (v < 3))"));
+    bool inTransaction = false;
+    inOneCommit(connection, [&] {
+        connection.executeDirect(QStringLiteral("insert into t values (0)"));
+        inTransaction = connection.inTransaction();
+    });
+    EXPECT_TRUE(inTransaction) << "the work ran statement by statement";
+    EXPECT_FALSE(connection.inTransaction());
+
+    Transaction outer(connection);
+    EXPECT_THROW(inOneCommit(connection, [&] {
+        for (int v = 1; v <= 4; ++v)
+            connection.executeDirect(QStringLiteral("insert into t values (%1)").arg(v));
+    }), EDatabaseError);
+    ASSERT_TRUE(connection.inTransaction());
+    outer.commit();
+    Query q(connection);
+    q.setSql(QStringLiteral("select v from t order by v"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.valueAt(2, 0).toInt(), 2);
+}
+
+// A commit that fails keeps none of the work's rows, also when the work failed before it: the
+// failure reported is the commit's, not one that would leave the rows before it standing.
+TEST_F(DbFixture, AFailedCommitKeepsNothingAndIsTheFailureReported)
+{
+    connection.executeDirect(QStringLiteral("pragma foreign_keys=on"));
+    connection.executeDirect(QStringLiteral("create table parent (id integer primary key)"));
+    // Checked only at the commit, which then fails.
+    connection.executeDirect(QStringLiteral("create table child (pid integer references parent(id) deferrable initially deferred)"));
+    connection.executeDirect(QStringLiteral("create table t (v integer)"));
+    for (const bool workFails : {false, true}) {
+        SCOPED_TRACE(workFails ? "the work failed" : "the work succeeded");
+        try {
+            inOneCommit(connection, [&] {
+                connection.executeDirect(QStringLiteral("insert into t values (1)"));
+                connection.executeDirect(QStringLiteral("insert into child values (99)"));
+                if (workFails)
+                    throw std::runtime_error("the work failed");
+            });
+            ADD_FAILURE() << "nothing failed";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.code(), SQLITE_CONSTRAINT_FOREIGNKEY) << e.message().toStdString();
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << "reported: " << e.what();
+        }
+        EXPECT_FALSE(connection.inTransaction());
+        Query q(connection);
+        q.setSql(QStringLiteral("select v from t"));
+        q.open();
+        EXPECT_EQ(q.recordCount(), 0);
+    }
+}
+
 TEST_F(DbFixture, ExecuteDirectReportsChangedRowsAndErrors)
 {
     connection.executeDirect(QStringLiteral("create table t (v integer)"));

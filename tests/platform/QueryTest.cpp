@@ -146,6 +146,73 @@ TEST_F(QueryTest, LocateMovesToTheFirstMatchAndStaysWithoutOne)
     EXPECT_EQ(q.recNo(), 1);
 }
 
+// locate finds what a comparison row by row would: null only null, numbers by value, anything else
+// by its text, either way round; the first such row of several.
+TEST_F(QueryTest, LocateMatchesAsARowByRowComparison)
+{
+    connection.executeDirect(QStringLiteral("create table kinds (v, note)"));
+    connection.executeDirect(QStringLiteral(
+        "insert into kinds values ('abc', 'r0'), (7, 'r1'), ('8', 'r2'), (null, 'r3'), (0.0, 'r4'), ('abc', 'r5'), (7, 'r6')"));
+    Query q(connection);
+    q.setSql(QStringLiteral("select v, note from kinds order by note"));
+    q.open();
+    const struct {
+        const char* name;
+        Value value;
+        const char* row;  // nullptr: none
+    } cases[] = {
+        {"a text", Value("abc"), "r0"},
+        {"a number", Value(7), "r1"},
+        {"a number of another type", Value(7.0), "r1"},
+        {"a stored number by its text", Value("7"), "r1"},
+        {"a stored text by a number", Value(8), "r2"},
+        {"null", Value(), "r3"},
+        {"minus zero", Value(-0.0), "r4"},
+        {"a text that is not there", Value("ab"), nullptr},
+        {"a number that is not there", Value(9), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        q.last();
+        EXPECT_EQ(q.locate(QStringLiteral("v"), c.value), c.row != nullptr);
+        EXPECT_EQ(q.field(1).toString(), QLatin1String(c.row ? c.row : "r6"));
+    }
+}
+
+// What locate finds follows the rows as they are posted, inserted and deleted.
+TEST_F(QueryTest, LocateFollowsTheRowsAsTheyChange)
+{
+    connection.executeDirect(QStringLiteral("create table codes (code, note)"));
+    connection.executeDirect(QStringLiteral("insert into codes values ('a', 1), ('b', 2), ('c', 3)"));
+    Query q(connection);
+    q.setSql(QStringLiteral("select code, note from codes order by note"));
+    q.open();
+    const QString code = QStringLiteral("code");
+    ASSERT_TRUE(q.locate(code, Value("b")));
+
+    q.edit();
+    q.setField(0, Value("x"));
+    q.post();
+    EXPECT_FALSE(q.locate(code, Value("b"))) << "the edited row is still found by its old value";
+    ASSERT_TRUE(q.locate(code, Value("x")));
+    EXPECT_EQ(q.field(1).toInt(), 2);
+
+    q.first();
+    q.insert();
+    q.setField(0, Value("n"));
+    q.setField(1, Value(0));
+    q.post();
+    ASSERT_TRUE(q.locate(code, Value("n")));
+    EXPECT_EQ(q.field(1).toInt(), 0);
+    ASSERT_TRUE(q.locate(code, Value("c")));
+    EXPECT_EQ(q.field(1).toInt(), 3) << "the rows after the inserted one are found at their old places";
+
+    q.remove();
+    EXPECT_FALSE(q.locate(code, Value("c")));
+    ASSERT_TRUE(q.locate(code, Value("x")));
+    EXPECT_EQ(q.field(1).toInt(), 2);
+}
+
 TEST_F(QueryTest, ClientSortKeepsTheCurrentRowAndPlacesPostedRows)
 {
     connection.executeDirect(QStringLiteral("create table codes (code, note)"));

@@ -30,7 +30,7 @@ TEST(ResourceStrings, TextsByIdAreExact)
 
 TEST(ResourceStrings, IdsWithoutATextGiveTheEmptyText)
 {
-    for (int id : {0, -1, 64815, 64830, 64837, 64852, 64864, 64887, 65535}) {
+    for (int id : {0, -1, 64815, 64830, 64837, 64852, 64864, 64999, 65535}) {
         EXPECT_TRUE(ResStr(id).isEmpty()) << "id " << id;
         EXPECT_TRUE(ResStr(id).isNull()) << "id " << id;
     }
@@ -39,9 +39,9 @@ TEST(ResourceStrings, IdsWithoutATextGiveTheEmptyText)
 TEST(ResourceStrings, EveryIdHasANonEmptyText)
 {
     const QList<int> ids = ResStringIds();
-    ASSERT_EQ(ids.size(), 50);
+    ASSERT_EQ(ids.size(), 51);
     EXPECT_EQ(ids.first(), 64816);
-    EXPECT_EQ(ids.last(), 64886);
+    EXPECT_EQ(ids.last(), 64887);
     for (int id : ids)
         EXPECT_FALSE(ResStr(id).isEmpty()) << "id " << id;
 }
