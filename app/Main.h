@@ -266,6 +266,8 @@ private:
     void LetTypingReplaceFocusedField();
     // Drops the Labels button's menu down from the button, as its accelerator asks.
     void DropDownRecentEntries();
+    // The menu's item of the newest recent entry when it can be chosen; null otherwise.
+    QAction* NewestRecentItem() const;
 
     bool inCommand_ = false;
 };

@@ -53,6 +53,13 @@ void TF_Main::P_LabelsPopup()
     });
 }
 
+QAction* TF_Main::NewestRecentItem() const
+{
+    // The entries follow "New Session" and the separator, newest first.
+    QAction* const newest = P_Labels->actions().value(2);
+    return newest && newest->isEnabled() ? newest : nullptr;
+}
+
 void TF_Main::RecentItemClick(QAction* Sender)
 {
     RunGuardedCommand([this, Sender] { LoadRecent(Sender->data().toInt()); });

@@ -157,9 +157,9 @@ void TF_Main::DropDownRecentEntries()
     auto* button = qobject_cast<QToolButton*>(tbMain->widgetForAction(TB_Recent));
     if (!button || !button->isEnabled() || P_Labels->isVisible())
         return;
-    // Dropped by the keyboard, the menu starts on its first item, from which Down reaches the
-    // newest entry.
+    // Dropped by the keyboard, the menu starts on the newest entry, so that Enter takes it, or on
+    // nothing when there is none to take; never on New Session, which clears the sheet unasked.
     QMetaObject::invokeMethod(
-        P_Labels, [this] { P_Labels->setActiveAction(P_Labels->actions().value(0)); }, Qt::QueuedConnection);
+        P_Labels, [this] { P_Labels->setActiveAction(NewestRecentItem()); }, Qt::QueuedConnection);
     button->showMenu();
 }

@@ -1,9 +1,10 @@
-# parvex_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [PRINTING] [DISPLAY])
+# parvex_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [PRINTING] [DISPLAY] [WINDOW_MANAGER])
 # One GoogleTest executable; each test case becomes its own ctest entry. Widgets run on the
 # offscreen platform, and every test knows the host folder of the build. PRINTING tests print
 # through the private CUPS scheduler of the build (scripts/print-test-server.sh): ctest starts it
 # before the first of them and stops it after the last. DISPLAY tests open real windows: each
-# runs on a virtual X server of its own (scripts/with-display.sh).
+# runs on a virtual X server of its own (scripts/with-display.sh); WINDOW_MANAGER tests also have
+# a window manager on it, for what an operator's desktop does to activation, focus and menus.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -23,7 +24,10 @@ function(parvex_add_print_server_fixture)
 endfunction()
 
 function(parvex_add_test)
-  cmake_parse_arguments(T "PRINTING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "PRINTING;DISPLAY;WINDOW_MANAGER" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(T_WINDOW_MANAGER)
+    set(T_DISPLAY ON)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} parvex_test_support GTest::gtest GTest::gmock)
@@ -40,7 +44,11 @@ function(parvex_add_test)
   if(T_DISPLAY)
     # The wrapper sets DISPLAY and QT_QPA_PLATFORM=xcb; gtest_discover_tests runs the listing and
     # every test case through it.
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
+    set(wrapper ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
+    if(T_WINDOW_MANAGER)
+      list(APPEND wrapper --window-manager)
+    endif()
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${wrapper}")
     if(NOT T_PRINTING)
       set(env "QT_QPA_PLATFORM=xcb")
     endif()

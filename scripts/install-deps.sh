@@ -11,7 +11,7 @@ packages=(
   libcups2-dev cups cups-client printer-driver-cups-pdf
   fonts-liberation2
   libgtest-dev libgmock-dev
-  xvfb xauth poppler-utils ghostscript zbar-tools qt6-translations-l10n
+  xvfb xauth x11-utils evilwm poppler-utils ghostscript zbar-tools qt6-translations-l10n
 )
 # Benchmarks compare against other libraries; only install them when asked for.
 if [ "${PARVEX_BENCH:-0}" = 1 ]; then

@@ -8,6 +8,21 @@
 
 namespace platform::report {
 
+namespace {
+
+// Qt's PDF engine starts with a hairline pen of its own while the painter starts with its default
+// pen, and a pen equal to the painter's current one never reaches the engine. Lines drawn with
+// the default pen before any other pen was set (the frame of a page's first band) came out as
+// hairlines, pale grey on paper. Handing the painter's pen over once puts both in step.
+void handPenToEngine(QPainter& painter)
+{
+    const QPen pen = painter.pen();
+    painter.setPen(Qt::NoPen);
+    painter.setPen(pen);
+}
+
+} // namespace
+
 PdfPageSink::PdfPageSink(const QString& path, const QString& title) : path_(path), writer_(path)
 {
     writer_.setTitle(title);
@@ -28,6 +43,7 @@ QPainter& PdfPageSink::beginPage()
     if (!started_) {
         if (!painter_.begin(&writer_))
             throw EFileError(QStringLiteral("Cannot write the print file %1.").arg(path_));
+        handPenToEngine(painter_);
         started_ = true;
     } else if (!writer_.newPage()) {
         throw EFileError(QStringLiteral("Cannot write the print file %1.").arg(path_));

@@ -332,19 +332,22 @@ TEST_F(DataEntryTest, AltLOpensTheRecentEntriesForTheKeyboard)
     db_.UpdateRecent(QStringLiteral("Lufthansa"), QStringLiteral("020-12345675"), QString(), QStringLiteral("FRA"), QString(), 3, 0, 1, 3,
                      true, false);
     QStringList shown;
-    QTimer::singleShot(100, window.get(), [&shown] {
+    QString started;
+    QTimer::singleShot(100, window.get(), [&shown, &started] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         for (const QAction* item : menu->actions())
             shown << item->text();
-        QTest::keyClick(menu, Qt::Key_Down);
+        started = menu->activeAction() ? menu->activeAction()->text() : QStringLiteral("(none)");
+        // Enter takes the newest entry that the menu starts on.
         QTest::keyClick(menu, Qt::Key_Return);
     });
     press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window->E_AWB->Text().isEmpty(); }, 2000)) << "no entry was loaded";
     EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("020-12345675"));
     EXPECT_EQ(shown.value(2), QStringLiteral("020-12345675 (3pcs.)"));
+    EXPECT_EQ(started, shown.value(2));
     EXPECT_EQ(window->E_Destination->Text(), QStringLiteral("FRA"));
     EXPECT_EQ(QApplication::focusWidget(), window->E_PrintCount);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -2,13 +2,15 @@
 // queue: every barcode reads back, with an independent decoder, as the 16 digits of its slot
 // and lies in that slot's cell of the page; blank and HAWB labels print no barcode; the page
 // count follows the labels per page. In the forwarder mode AWB labels add the destination and
-// HAWB labels print their HAWB barcode. Also the failures of a print run and their boxes.
+// HAWB labels print their HAWB barcode. The frame lines of every label print black, the first
+// label's too. Also the failures of a print run and their boxes.
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
 #include "layouts/ufrmQrAWB_6.h"
 #include "platform/report/Length.h"
 #include "support/ExternalTools.h"
+#include "support/PageImages.h"
 #include "support/PrintQueues.h"
 
 #include <QImage>
@@ -199,6 +201,34 @@ TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
     const PrintedSheet printed = printAndRead(6, [&] { TfrmQrAWB_6::Execute(view.get()); });
     EXPECT_EQ(printed, PrintedSheet(2, std::vector<QStringList>(6)));
     EXPECT_TRUE(sheet.boxes.boxes().empty());
+}
+
+TEST(PrintedHawbRunTest, EveryFrameLineOfARunOfHawbLabelsPrintsBlackTheFirstLabelToo)
+{
+    // A job of HAWB labels only, as a host sends it: four copies of one label, in either edition.
+    for (const bool ombrel : {false, true}) {
+        SCOPED_TRACE(ombrel);
+        LabelSheet sheet;
+        sheet.setting(QStringLiteral("SelectedPrinter"), Value(test_queues::pdf));
+        sheet.addGroup(1, 1, 4, LabelSheet::label(QStringLiteral("125-12345675"), QStringLiteral("H-1")), true);
+        sheet.padTo(6);
+        sheet.setEdition(ombrel);
+        const QTemporaryDir dir;
+        const QStringList pages = printLabelSheet([] { PrintLabels(6); }, dir.path(), Dpi);
+        ASSERT_EQ(pages.size(), 1);
+        const QImage page(pages[0]);
+        const auto px = [](double mm) { return int(mm / 25.4 * Dpi + 0.5); };
+        for (int label = 0; label < 4; ++label) {
+            SCOPED_TRACE(label + 1);
+            const QRect cell = cellOnPage(label, 372, page.size());
+            // The label's left frame line, below the white strip at its top, and the top line of
+            // its first framed box, 4.76 mm down.
+            const QRect leftEdge(cell.left() - px(0.5), cell.top() + px(10), px(1), cell.height() - px(20));
+            const QRect topEdge(cell.left() + px(10), cell.top() + px(3), cell.width() - px(20), px(3));
+            EXPECT_LT(darkestLineIn(page, leftEdge, Qt::Vertical), 60);
+            EXPECT_LT(darkestLineIn(page, topEdge, Qt::Horizontal), 60);
+        }
+    }
 }
 
 TEST_F(PrintedForwarderSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndFourAPage)
