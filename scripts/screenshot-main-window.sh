@@ -4,15 +4,18 @@
 # line and a job of two labels; takes a screenshot once the window is up, then ends the host.
 # With --ombrel, the database is the Ombrel edition's, with the option list and the HAWB barcode
 # (prefix "HB") switched on.
-# Usage: scripts/screenshot-main-window.sh [--ombrel] [out.png]   (build folder: $PARVEX_BUILD_DIR, else build/)
+# Usage: scripts/screenshot-main-window.sh [--ombrel] [out.png], in any order   (build folder: $PARVEX_BUILD_DIR, else build/)
 set -euo pipefail
 . "$(dirname "$0")/demo-common.sh"
+split_shot_args "" "$@"
 ombrel=0
-if [ "${1:-}" = --ombrel ]; then
-  ombrel=1
-  shift
-fi
-out=$(realpath -m "${1:-$build/main-window.png}")
+for option in ${demo_options[@]+"${demo_options[@]}"}; do
+  case $option in
+    --ombrel) ombrel=1 ;;
+    *) echo "Unknown option $option." >&2; exit 2 ;;
+  esac
+done
+out=$(realpath -m -- "${out:-$build/main-window.png}")
 build_targets Parvex parvex_host supplied_database host_sqlite host_help screen_grab
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
