@@ -8,6 +8,7 @@ set -euo pipefail
 . "$(dirname "$0")/demo-common.sh"
 split_shot_args "--language" "$@"
 out=$(realpath -m -- "${out:-$build/data-entry.png}")
+mkdir -p "$(dirname "$out")"
 build_targets data_entry_demo supplied_database host_sqlite
 on_virtual_display 800x600 "$build/tests/data_entry_demo" --screenshot "$out" ${demo_options[@]+"${demo_options[@]}"}
 echo "$out"

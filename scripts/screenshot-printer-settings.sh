@@ -9,6 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/demo-common.sh"
 split_shot_args "--printer --bin-id --language" "$@"
 out=$(realpath -m -- "${out:-$build/printer-settings.png}")
+mkdir -p "$(dirname "$out")"
 build_targets printer_settings_demo
 server=$(mktemp -d /tmp/parvex-shot-XXXXXX)
 trap '"$root/scripts/print-test-server.sh" stop "$server"' EXIT
