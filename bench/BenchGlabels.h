@@ -1,7 +1,7 @@
 #pragma once
 
-// The comparison run of glabels-3-batch, through the script of the comparison sheet beside the
-// repository (PARVEX_GLABELS_RUN, defined by the benchmark's build).
+// The comparison run of glabels-3-batch, through the script of the comparison sheet in
+// bench/glabels (PARVEX_GLABELS_RUN, defined by the benchmark's build).
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,7 +12,7 @@ namespace bench {
 
 // What the script printed, and the figures read from it.
 struct GlabelsRun {
-    QString said;
+    QString said;       // what the script printed: the figures, or why it could not run
     bool read = false;  // the figures were found in what it said
     int pages = 0;
     double wallS = 0;
@@ -29,6 +29,8 @@ inline GlabelsRun runGlabels(int labels, const QString& folder)
     run.said = QString::fromUtf8(script.readAllStandardOutput()).trimmed();
     const auto m = QRegularExpression(QStringLiteral("pages=(\\d+) wall_s=([\\d.]+) peak_rss_mib=(\\d+)")).match(run.said);
     run.read = m.hasMatch();
+    if (run.said.isEmpty())
+        run.said = QStringLiteral("cannot run: %1 said nothing (%2)").arg(QStringLiteral(PARVEX_GLABELS_RUN), script.errorString());
     run.pages = m.captured(1).toInt();
     run.wallS = m.captured(2).toDouble();
     run.peakMiB = m.captured(3).toDouble();

@@ -18,3 +18,32 @@ on_virtual_display() {
   shift
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24" "$@"
 }
+
+# Splits a screenshot script's arguments, in any order, into the picture's file (or folder) and
+# the demo's options. The first argument lists the options that take a value ("--language HUN";
+# "--language=HUN" works for any option). Sets `out` (empty when none was given) and the array
+# `demo_options`.
+split_shot_args() {
+  local with_value=" $1 "
+  shift
+  out=""
+  demo_options=()
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --*=*) demo_options+=("$1") ;;
+      -*)
+        demo_options+=("$1")
+        if [[ $with_value == *" $1 "* ]]; then
+          [ $# -gt 1 ] || { echo "$1 needs a value." >&2; exit 2; }
+          demo_options+=("$2")
+          shift
+        fi
+        ;;
+      *)
+        [ -z "$out" ] || { echo "Two places for the picture given: $out and $1." >&2; exit 2; }
+        out=$1
+        ;;
+    esac
+    shift
+  done
+}

@@ -15,7 +15,7 @@ packages=(
 )
 # Benchmarks compare against other libraries; only install them when asked for.
 if [ "${PARVEX_BENCH:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev libzint-dev glabels)
+  packages+=(libbenchmark-dev libzint-dev glabels time)
 fi
 # The fuzz target (scripts/fuzz-xml-job.sh) is built with clang and libFuzzer; only when asked for.
 if [ "${PARVEX_FUZZ:-0}" = 1 ]; then

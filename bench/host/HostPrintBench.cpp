@@ -3,7 +3,7 @@
 // scheduler (scripts/print-test-server.sh): the whole process, from its start until the call has
 // handed the job to the queue and returned (import, layout, PDF, hand-over). In the same run,
 // glabels-3-batch (an established label program, its comparison sheet and timing script in
-// ../shared/bench/glabels-606) makes the comparable sheet into a PDF file. Prints labels, pages,
+// bench/glabels) makes the comparable sheet into a PDF file. Prints labels, pages,
 // wall seconds, peak memory and the ratio for each.
 //
 //   bench_host                       600 and 6,000 labels (glabels at 6,000 takes minutes)
@@ -186,7 +186,7 @@ Figures runGlabels(int labels, const QString& work)
     const bench::GlabelsRun run = bench::runGlabels(labels, work + QStringLiteral("/glabels"));
     Figures f;
     if (!run.read)
-        f.failure = QStringLiteral("glabels-3-batch gave no figures: ") + run.said;
+        f.failure = run.said;
     f.pages = run.pages;
     f.wallS = run.wallS;
     f.peakMiB = run.peakMiB;
@@ -213,13 +213,6 @@ Figures runOurs(const PrintServer& server, const HostSetting& host, const QStrin
     throw std::runtime_error(QStringLiteral("Nothing printed. %1\n%2").arg(f.failure, QString::fromLocal8Bit(said.readAll())).toStdString());
 }
 
-Figures runTheirs(int labels, const QString& work)
-{
-    const Figures f = runGlabels(labels, work);
-    if (!f.failure.isEmpty())
-        throw std::runtime_error(f.failure.toStdString());
-    return f;
-}
 
 void printTable(const PrintServer& server, const HostSetting& host, const QString& work, bool skipGlabels6000)
 {
@@ -240,10 +233,17 @@ void printTable(const PrintServer& server, const HostSetting& host, const QStrin
         const bool withGlabels = labels == 600 || !skipGlabels6000;
         runOurs(server, host, jobFile, log);  // warms the fonts and the file caches
         std::vector<Figures> parvexRuns, glabelsRuns;
+        // Why the comparison could not run; our own runs go on without it.
+        QString noGlabels;
         for (int run = 0; run < Runs; ++run) {
             parvexRuns.push_back(runOurs(server, host, jobFile, log));
-            if (withGlabels && (labels == 600 || run == 0))
-                glabelsRuns.push_back(runTheirs(labels, work));
+            if (withGlabels && noGlabels.isEmpty() && (labels == 600 || run == 0)) {
+                const Figures theirs = runGlabels(labels, work);
+                if (theirs.failure.isEmpty())
+                    glabelsRuns.push_back(theirs);
+                else
+                    noGlabels = theirs.failure;
+            }
         }
         const Figures parvex = median(parvexRuns);
         ours[labels] = parvex.wallS;
@@ -251,6 +251,8 @@ void printTable(const PrintServer& server, const HostSetting& host, const QStrin
                     parvex.pages, parvex.peakMiB);
         if (!withGlabels) {
             std::printf("                 glabels-3-batch  skipped (--skip-glabels-6000)\n");
+        } else if (!noGlabels.isEmpty()) {
+            std::printf("                 glabels-3-batch  no comparison, %s\n", qPrintable(noGlabels));
         } else {
             const Figures theirs = median(glabelsRuns);
             std::printf("                 glabels-3-batch %8.2f s, %4d pages,         peak %7.1f MiB\n", theirs.wallS,

@@ -1,6 +1,6 @@
 // Prints sheets of air cargo labels six a page into a PDF file through the standard layout, and
 // times the same number of labels printed by glabels-3-batch (an established label program, its
-// comparison sheet and timing script in ../shared/bench/glabels-606), whole process against
+// comparison sheet and timing script in bench/glabels), whole process against
 // whole process in the same run. Prints the time per page, the peak memory, where our time goes
 // and the ratio.
 //
@@ -80,6 +80,7 @@ struct Figures {
     int pages = 0;
     double peakMiB = 0;
     QString detail;
+    bool ran = true;  // false: the figures are missing, and `detail` says why
 };
 
 Figures runOurs(int labels, const QString& work)
@@ -104,6 +105,7 @@ Figures runGlabels(int labels, const QString& work)
     const bench::GlabelsRun run = bench::runGlabels(labels, work + QStringLiteral("/glabels"));
     Figures f;
     f.detail = run.said;
+    f.ran = run.read;
     f.pages = run.pages;
     f.wallS = run.wallS;
     f.peakMiB = run.peakMiB;
@@ -128,9 +130,13 @@ int main(int argc, char** argv)
         std::printf("  %5d labels: Parvex %6.2f s, %3d pages, %6.2f ms a page, peak %6.1f MiB\n", labels, ours.wallS,
                     ours.pages, ours.wallS * 1000 / std::max(1, ours.pages), ours.peakMiB);
         std::printf("                 where our time goes: %s\n", qPrintable(ours.detail));
-        std::printf("                 glabels-3-batch %8.2f s, %3d pages, peak %6.0f MiB\n", theirs.wallS, theirs.pages,
-                    theirs.peakMiB);
-        std::printf("                 ratio glabels / Parvex: %.1f\n", theirs.wallS / ours.wallS);
+        if (!theirs.ran) {
+            std::printf("                 glabels-3-batch: no comparison, %s\n", qPrintable(theirs.detail));
+        } else {
+            std::printf("                 glabels-3-batch %8.2f s, %3d pages, peak %6.0f MiB\n", theirs.wallS, theirs.pages,
+                        theirs.peakMiB);
+            std::printf("                 ratio glabels / Parvex: %.1f\n", theirs.wallS / ours.wallS);
+        }
         std::fflush(stdout);
     }
     return 0;
