@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 50> kResStrings{{
+constexpr std::array<ResString, 51> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -80,6 +80,8 @@ constexpr std::array<ResString, 50> kResStrings{{
     {SPrintSystemSilent, QT_TRANSLATE_NOOP3("uResourceStrings", "The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.", "64885")},
     // The program's own: help without a program that shows it
     {SHelpCannotBeShown, QT_TRANSLATE_NOOP3("uResourceStrings", "The help cannot be shown: no program on this computer opens help pages.", "64886")},
+    // The program's own: a failed job that the print system may still print
+    {SJobMayStillPrint, QT_TRANSLATE_NOOP3("uResourceStrings", "Job %1 on printer \"%2\" was not cancelled after the print failed, as the print system did not confirm it: the labels may still print. Check the printer's queue before printing them again.", "64890")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

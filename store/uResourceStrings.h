@@ -56,6 +56,7 @@ enum ResStringId : int {
     SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
     SPrintSystemSilent = 64885,
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
+    SJobMayStillPrint = 64890,      // %1 the job id, %2 the printer
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,
