@@ -10,9 +10,10 @@ class QPushButton;
 // The printer and paper tray for the labels: a small modal dialog to choose them, and the
 // look-ups by which the rest of the program finds installed printers by name or position.
 // Every routine asks the print system afresh, so printers added or removed since the last call
-// are seen at once; a print system that does not answer in time makes it throw
-// EPrintSystemSilent (platform/print) rather than report a printer missing. Printer names
-// compare without regard to letter case.
+// are seen at once, except within one call to the print system (platform/print/PrintSystemCall.h,
+// such as one print run), which asks once and keeps the list; a print system that does not answer
+// in time or cannot be reached makes it throw EPrintSystemSilent (platform/print) rather than
+// report a printer missing. Printer names compare without regard to letter case.
 class TfrmPrinterSettings : public QDialog {
     Q_OBJECT
 

@@ -169,7 +169,8 @@ void TfrmQrParent::runGuardedPrint(const std::function<void()>& run)
 {
     // The whole run, its preview included, is one call to the print system: a print system that
     // does not answer ends it within the call's answer time, with one box that says so.
-    const platform::print::PrintSystemCall printSystem(ResStr(SPrintSystemSilent));
+    const platform::print::PrintSystemCall printSystem(ResStr(SPrintSystemSilent), platform::print::kAnswerTime,
+                                                       ResStr(SJobMayStillPrint));
     try {
         run();
     } catch (const TNoNeedPrint_Exception&) {

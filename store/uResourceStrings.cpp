@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 51> kResStrings{{
+constexpr std::array<ResString, 52> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -82,6 +82,8 @@ constexpr std::array<ResString, 51> kResStrings{{
     {SHelpCannotBeShown, QT_TRANSLATE_NOOP3("uResourceStrings", "The help cannot be shown: no program on this computer opens help pages.", "64886")},
     // The program's own: a job that asks for more labels than a job may print
     {SJobAsksForTooManyLabels, QT_TRANSLATE_NOOP3("uResourceStrings", "The XML job asks for %1 labels; a job may print at most %2 labels. Nothing of the job was imported.", "64887")},
+    // The program's own: a failed job that the print system may still print
+    {SJobMayStillPrint, QT_TRANSLATE_NOOP3("uResourceStrings", "Job %1 on printer \"%2\" was not cancelled after the print failed, as the print system did not confirm it: the labels may still print. Check the printer's queue before printing them again.", "64890")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

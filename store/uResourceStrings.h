@@ -57,6 +57,7 @@ enum ResStringId : int {
     SPrintSystemSilent = 64885,
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
     SJobAsksForTooManyLabels = 64887, // %1 the labels a job asks for, %2 the most a job may print
+    SJobMayStillPrint = 64890,      // %1 the job id, %2 the printer
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

@@ -744,5 +744,10 @@
         <comment>64887</comment>
         <translation>Der XML-Auftrag verlangt %1 Etiketten; ein Auftrag darf höchstens %2 Etiketten drucken. Vom Auftrag wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Job %1 on printer "%2" was not cancelled after the print failed, as the print system did not confirm it: the labels may still print. Check the printer's queue before printing them again.</source>
+        <comment>64890</comment>
+        <translation>Auftrag %1 für den Drucker „%2“ wurde nach dem Fehler nicht abgebrochen, da das Drucksystem dies nicht bestätigt hat: Die Etiketten werden möglicherweise noch gedruckt. Prüfen Sie die Warteschlange des Druckers, bevor Sie sie erneut drucken.</translation>
+    </message>
 </context>
 </TS>

@@ -744,5 +744,10 @@
         <comment>64887</comment>
         <translation>Az XML-feladat %1 címkét kér; egy feladat legfeljebb %2 címkét nyomtathat. A feladatból semmi sem került beolvasásra.</translation>
     </message>
+    <message>
+        <source>Job %1 on printer "%2" was not cancelled after the print failed, as the print system did not confirm it: the labels may still print. Check the printer's queue before printing them again.</source>
+        <comment>64890</comment>
+        <translation>A(z) %1. számú nyomtatási feladat a(z) „%2” nyomtatón a hiba után nem lett törölve, mert a nyomtatási rendszer ezt nem erősítette meg: a címkék még kinyomtatódhatnak. Mielőtt újra nyomtatná őket, nézze meg a nyomtató sorát.</translation>
+    </message>
 </context>
 </TS>

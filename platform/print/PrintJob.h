@@ -9,7 +9,9 @@ namespace platform::print {
 // keyword; empty: the printer's default tray). Returns the job id. Throws EPrinter when the
 // printer does not exist, does not accept jobs or does not take the job, and EPrintSystemSilent
 // when the print system does not answer in time: a job that never reached the queue is never
-// reported as printed.
+// reported as printed. A job that fails after the print system created it is cancelled, within a
+// short answer time of its own; when the print system does not confirm that, the failure says
+// that the job may still print (PrintSystemCall).
 int submitPdf(const QString& printer, const QString& pdfPath, const QString& title,
               const QString& trayKeyword);
 

@@ -7,21 +7,46 @@ namespace {
 // The outermost call open on this thread (libcups, too, keeps its state per thread).
 thread_local PrintSystemCall* openCall = nullptr;
 
+QString orPlain(QString text, const char* plain)
+{
+    return text.isEmpty() ? QString::fromUtf8(plain) : text;
+}
+
 } // namespace
 
-PrintSystemCall::PrintSystemCall(QString silentText, std::chrono::milliseconds answerTime)
+PrintSystemCall::PrintSystemCall(QString silentText, std::chrono::milliseconds answerTime, QString jobMayStillPrintText)
     : open_(openCall ? openCall : this),
-      silentText_(silentText.isEmpty() ? QStringLiteral("The print system does not answer.") : std::move(silentText)),
+      registered_(openCall == nullptr),
+      silentText_(orPlain(std::move(silentText), "The print system does not answer.")),
+      jobMayStillPrintText_(orPlain(std::move(jobMayStillPrintText),
+                                    "Job %1 on printer \"%2\" could not be cancelled after the print failed, so it may "
+                                    "still print.")),
       answerTime_(answerTime)
 {
-    if (!openCall)
+    if (registered_)
         openCall = this;
+}
+
+PrintSystemCall::PrintSystemCall(Apart, std::chrono::milliseconds answerTime)
+    : PrintSystemCall(openCall ? openCall->silentText_ : QString(), answerTime,
+                      openCall ? openCall->jobMayStillPrintText_ : QString())
+{
+    // Undo what the constructor above did to join or open: this call stands apart.
+    if (registered_)
+        openCall = nullptr;
+    open_ = this;
+    registered_ = false;
 }
 
 PrintSystemCall::~PrintSystemCall()
 {
-    if (openCall == this)
+    if (registered_)
         openCall = nullptr;
+}
+
+PrintSystemCall* PrintSystemCall::current()
+{
+    return openCall;
 }
 
 } // namespace platform::print

@@ -4,9 +4,10 @@
 
 namespace platform::print {
 
-// The printer queues installed at this moment, as the print system lists them (by name, in its
-// order). Empty when there are none or no print system can be reached. Throws
-// EPrintSystemSilent when the print system takes connections but does not answer in time.
+// The printer queues installed, as the print system lists them (by name, in its order); empty
+// when there are none. Within a call (PrintSystemCall) the print system is asked once, at the
+// first look, and the same list serves the rest of the call. Throws EPrintSystemSilent when the
+// print system cannot be reached or does not answer in time.
 QStringList installedPrinters();
 
 } // namespace platform::print

@@ -19,19 +19,27 @@ constexpr milliseconds kWindDown{3000};
 
 SchedulerConnection::SchedulerConnection()
 {
+    connect();
+}
+
+SchedulerConnection::SchedulerConnection(milliseconds ownAnswerTime) : call_(PrintSystemCall::Apart{}, ownAnswerTime)
+{
+    connect();
+}
+
+void SchedulerConnection::connect()
+{
     throwIfUnanswered();
     waiting_.start();
     const milliseconds left = timeLeft();
     if (left > milliseconds(0))
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(left.count()), nullptr);
     if (!http_) {
-        // No print system runs there (the connection was refused), unless connecting used up the
-        // call's time.
-        if (timeLeft() <= milliseconds(0)) {
-            call_.open().silent_ = true;
-            throwIfUnanswered();
-        }
-        return;
+        // Refused, nothing listening where the print system should be, or no answer in time: no
+        // print system runs there that could tell whether a printer exists.
+        call_.open().silent_ = true;
+        call_.open().waited_ += milliseconds(waiting_.elapsed());
+        throwIfUnanswered();
     }
     httpSetTimeout(http_, kWaitStepSeconds, &SchedulerConnection::keepWaiting, this);
 }
@@ -47,6 +55,11 @@ void SchedulerConnection::throwIfUnanswered() const
 {
     if (unanswered())
         throw EPrintSystemSilent(call_.open().silentText_);
+}
+
+QString SchedulerConnection::jobMayStillPrintText(int jobId, const QString& printer) const
+{
+    return call_.open().jobMayStillPrintText_.arg(QString::number(jobId), printer);
 }
 
 milliseconds SchedulerConnection::timeLeft() const

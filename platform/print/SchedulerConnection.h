@@ -14,20 +14,26 @@ namespace platform::print {
 class SchedulerConnection {
 public:
     // Connects to the print system that libcups is set to (cupsServer). Throws EPrintSystemSilent
-    // when the print system has already let the call's time run out.
+    // when the print system cannot be reached or has already let the call's time run out.
     SchedulerConnection();
+    // The same, within an answer time of its own, whatever the open call has left: for what must
+    // still be asked after the call's time ran out.
+    explicit SchedulerConnection(std::chrono::milliseconds ownAnswerTime);
     ~SchedulerConnection();
     SchedulerConnection(const SchedulerConnection&) = delete;
     SchedulerConnection& operator=(const SchedulerConnection&) = delete;
 
-    // The connection to hand to libcups; null when there is no print system to connect to.
+    // The connection to hand to libcups.
     http_t* http() const { return http_; }
     // Whether the print system has let the call's time run out.
     bool unanswered() const { return call_.open().silent_; }
     // Throws EPrintSystemSilent when the print system has let the call's time run out.
     void throwIfUnanswered() const;
+    // The failure text of a job that may still print (PrintSystemCall), for this job and printer.
+    QString jobMayStillPrintText(int jobId, const QString& printer) const;
 
 private:
+    void connect();
     std::chrono::milliseconds timeLeft() const;
     // libcups asks this when a request has waited one step without an answer: 1 to wait on.
     static int keepWaiting(http_t* http, void* connection);

@@ -63,8 +63,6 @@ std::vector<Tray> traysOf(const QString& printer)
 {
     const QByteArray name = printer.toUtf8();
     const SchedulerConnection scheduler;
-    if (!scheduler.http())
-        return {};
     PpdFile file;
     time_t modified = 0;
     if (cupsGetPPD3(scheduler.http(), name.constData(), &modified, file.path, sizeof file.path) != HTTP_STATUS_OK) {

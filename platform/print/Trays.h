@@ -16,7 +16,7 @@ struct Tray {
 
 // The printer's trays in the driver's order; empty when the printer does not exist, cannot be
 // asked, or offers no choice of tray. Throws EPrintSystemSilent when the print system does not
-// answer in time. Ids are derived from the keywords alone: the same printer gives the same ids
+// answer in time or cannot be reached. Ids are derived from the keywords alone: the same printer gives the same ids
 // in every run, no two of its trays share one, and none is 0, which stands for "no particular
 // tray".
 std::vector<Tray> traysOf(const QString& printer);

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "store/Translations.h"
 #include "store/uResourceStrings.h"
+#include "support/FakePrintServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +183,8 @@ TEST_F(OptionsTest, CancelWritesNothing)
 
 TEST_F(OptionsTest, WithoutAnInstalledPrinterNothingIsSavedAndTheDialogStaysOpen)
 {
+    const FakePrintServer noPrinters({});
+    const ChosenPrintServer chosen(noPrinters.address());
     const auto before = config();
     for (const char* printer : {"", "No such printer"}) {
         openOptions([&](TF_Options& d) {
@@ -199,6 +202,23 @@ TEST_F(OptionsTest, WithoutAnInstalledPrinterNothingIsSavedAndTheDialogStaysOpen
     EXPECT_EQ(boxes_.boxes()[0].buttons, platform::Ok);
     EXPECT_EQ(config(), before);
     EXPECT_TRUE(main_.calls.isEmpty());
+}
+
+// Nothing listens where the print system should be: the operator is told that it does not
+// answer, not asked to choose a printer.
+TEST_F(OptionsTest, WithAPrintSystemThatIsNotRunningNothingIsSavedAndTheBoxSaysSo)
+{
+    const ChosenPrintServer nowhere(QStringLiteral("/nonexistent/parvex-no-print-server.sock"));
+    const auto before = config();
+    openOptions([&](TF_Options& d) {
+        d.L_Printer->setText(QStringLiteral("Some printer"));
+        d.B_OK->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(boxes_.boxes()[0].text.endsWith(ResStr(SPrintSystemSilent))) << boxes_.boxes()[0].text.toStdString();
+    EXPECT_EQ(config(), before);
 }
 
 TEST_F(OptionsTest, AStoredValueThatIsNoNumberEndsTheOpeningBeforeTheDialogShows)

@@ -1,11 +1,16 @@
 // The print command before any paper: the count check and the piece numbers and barcode texts it
-// writes. No printer is installed here, so each run that gets to the layout ends in the layout's
-// own error box; which layout prints in the forwarder mode shows on paper (PrintedSheetTest).
+// writes. The print system here has no printer, so each run that gets to the layout ends in the
+// layout's own error box; which layout prints in the forwarder mode shows on paper
+// (PrintedSheetTest). Also what a print asks of the print system, and a print system that is not
+// running.
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
+#include "store/uResourceStrings.h"
+#include "support/FakePrintServer.h"
 
 #include <QVariant>
+#include <cups/ipp.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,9 +38,16 @@ std::vector<Row> rowsOf(TdmDB& db)
 
 const QString NoPrinterBox = QStringLiteral("Exception\rNo installed printer on this computer.");
 
+// A print system that answers, without printers.
+class PrintCommand : public testing::Test {
+private:
+    const FakePrintServer noPrinters_{{}};
+    const ChosenPrintServer chosen_{noPrinters_.address()};
+};
+
 } // namespace
 
-TEST(PrintCommand, ASheetOfEmptySlotsOnlySaysThereIsNothingToPrintAndWritesNothing)
+TEST_F(PrintCommand, ASheetOfEmptySlotsOnlySaysThereIsNothingToPrintAndWritesNothing)
 {
     LabelSheet sheet;
     sheet.padTo(6);
@@ -49,7 +61,7 @@ TEST(PrintCommand, ASheetOfEmptySlotsOnlySaysThereIsNothingToPrintAndWritesNothi
     EXPECT_EQ(rowsOf(sheet.db), std::vector<Row>(6, Row{"9", "x"}));
 }
 
-TEST(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
+TEST_F(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
 {
     LabelSheet sheet;
     sheet.padTo(6);
@@ -79,7 +91,7 @@ TEST(PrintCommand, PiecesAreNumberedPerGroupAndEveryLabelGetsItsBarcodeText)
     EXPECT_EQ(sheet.boxes.boxes()[0].kind, platform::MsgKind::Error);
 }
 
-TEST(PrintCommand, EveryCombinationOfEditionAndForwarderModeGoesOnToALayout)
+TEST_F(PrintCommand, EveryCombinationOfEditionAndForwarderModeGoesOnToALayout)
 {
     for (const auto& [ombrel, dorvik] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
         SCOPED_TRACE(QStringLiteral("OmbrelMod %1, DorvikMod %2").arg(ombrel).arg(dorvik).toStdString());
@@ -101,4 +113,38 @@ TEST(PrintCommand, EveryCombinationOfEditionAndForwarderModeGoesOnToALayout)
             EXPECT_EQ(sheet.boxes.boxes().back().text, NoPrinterBox);
         }
     }
+}
+
+TEST(PrintCommandPrintSystem, OnePrintAsksForThePrinterListOnce)
+{
+    const FakePrintServer server({{QStringLiteral("OtherQueue"), QStringLiteral("FakeQueue")}});
+    const ChosenPrintServer chosen(server.address());
+    LabelSheet sheet;
+    sheet.setting(QStringLiteral("SelectedPrinter"), Value(QStringLiteral("FakeQueue")));
+    sheet.setting(QStringLiteral("ShowPreview"), Value(false));
+    sheet.addGroup(1, 1, 2, LabelSheet::label("123-45678901"));
+    sheet.padTo(6);
+    sheet.readTablesAgain();
+    PrintLabels(6);
+    for (const auto& box : sheet.boxes.boxes())
+        ADD_FAILURE() << "a box: " << box.text.toStdString();
+    EXPECT_EQ(server.jobsWithDocument(), std::vector<int>{1});
+    EXPECT_EQ(server.requestsOf(IPP_OP_CUPS_GET_PRINTERS), 1);
+}
+
+// Nothing listens where the print system should be: the operator is told that the print system
+// does not answer, not that the printer is gone or that none is installed.
+TEST(PrintCommandPrintSystem, APrintSystemThatIsNotRunningIsSaidNotToAnswer)
+{
+    const ChosenPrintServer nowhere(QStringLiteral("/nonexistent/parvex-no-print-server.sock"));
+    LabelSheet sheet;
+    sheet.setting(QStringLiteral("SelectedPrinter"), Value(QStringLiteral("FakeQueue")));
+    sheet.addGroup(1, 1, 1, LabelSheet::label("123-45678901"));
+    sheet.padTo(6);
+    sheet.readTablesAgain();
+    PrintLabels(6);
+    ASSERT_EQ(sheet.boxes.boxes().size(), 1u);
+    EXPECT_EQ(sheet.boxes.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(sheet.boxes.boxes()[0].text.endsWith(QLatin1Char('\r') + ResStr(SPrintSystemSilent)))
+        << sheet.boxes.boxes()[0].text.toStdString();
 }

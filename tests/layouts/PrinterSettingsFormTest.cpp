@@ -1,8 +1,9 @@
-// The printer dialog where no printer is installed (the tests see no print server), and the
+// The printer dialog where no printer is installed (a print server without printers), and the
 // dialog's shape and texts, which do not depend on the printers.
 #include "layouts/ufrmPrinterSettings.h"
 #include "store/Translations.h"
 #include "support/Failures.h"
+#include "support/FakePrintServer.h"
 #include "support/Recorders.h"
 
 #include <QApplication>
@@ -12,7 +13,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(PrinterSettingsWithoutPrinters, NothingToChooseFromIsAnErrorAndEveryLookUpFails)
+namespace {
+
+class PrinterSettingsWithoutPrinters : public testing::Test {
+private:
+    const FakePrintServer noPrinters_{{}};
+    const ChosenPrintServer chosen_{noPrinters_.address()};
+};
+
+} // namespace
+
+TEST_F(PrinterSettingsWithoutPrinters, NothingToChooseFromIsAnErrorAndEveryLookUpFails)
 {
     BoxRecorder boxes;
     DialogDriver dialogs([](QDialog& dialog) { dialog.accept(); });
@@ -40,7 +51,7 @@ TEST(PrinterSettingsWithoutPrinters, NothingToChooseFromIsAnErrorAndEveryLookUpF
     EXPECT_EQ(boxes.boxes()[0].buttons, platform::MsgButtons(platform::Ok));
 }
 
-TEST(PrinterSettingsWithoutPrinters, ANameOfBlanksAndControlCharactersIsNoPrinterAndNeverReported)
+TEST_F(PrinterSettingsWithoutPrinters, ANameOfBlanksAndControlCharactersIsNoPrinterAndNeverReported)
 {
     BoxRecorder boxes;
     const QString blank[] = {

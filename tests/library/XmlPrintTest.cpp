@@ -104,28 +104,38 @@ TEST_F(XmlPrintTest, AJobWithNothingToPrintOrThatCannotBeReadPrintsNothingAndSay
 }
 
 // A scheduler that has stopped (or hangs) still lets the kernel take connections, and then never
-// answers. The print ends within the answer time that a call has for the print system, with one
-// box that says the print system does not answer: no printer is blamed, in that box or another.
+// answers; one that is not running leaves nothing where it listened. Either way the print ends
+// within the answer time that a call has for the print system, with one box that says the print
+// system does not answer: no printer is blamed, in that box or another.
 TEST_F(XmlPrintTest, APrintSystemThatDoesNotAnswerEndsThePrintInTimeAndSaysSo)
 {
     const SilentPrintServer silent;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("CUPS_SERVER"), silent.address());
+    const struct {
+        const char* what;
+        QString server;
+    } cases[] = {
+        {"a scheduler that hangs", silent.address()},
+        {"a scheduler that is not running", QStringLiteral("/nonexistent/parvex-no-print-server.sock")},
+    };
     const QString jobFile = writeJobFile(jobOf(simpleLabel("2")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("CUPS_SERVER"), c.server);
+        QElapsedTimer clock;
+        clock.start();
+        const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
+                                       {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("print"), hostFolder(),
+                                        QStringLiteral("-"), jobFile},
+                                       environment);
+        const qint64 elapsedMs = clock.elapsed();
 
-    QElapsedTimer clock;
-    clock.start();
-    const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
-                                   {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("print"), hostFolder(),
-                                    QStringLiteral("-"), jobFile},
-                                   environment);
-    const qint64 elapsedMs = clock.elapsed();
-
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    // 30 s for the print system, and room for a slow machine to start the host and import the job.
-    EXPECT_LT(elapsedMs, 40000);
-    const QList<QByteArray> boxes = boxLines(run.err);
-    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
-    EXPECT_TRUE(boxes[0].startsWith("Error: ")) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].contains("The print system does not answer")) << boxes[0].toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // 30 s for the print system, and room for a slow machine to start the host and import the job.
+        EXPECT_LT(elapsedMs, 40000);
+        const QList<QByteArray> boxes = boxLines(run.err);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith("Error: ")) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains("The print system does not answer")) << boxes[0].toStdString();
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/report/PageRenderer.h"
 #include "platform/report/Report.h"
 #include "support/ExternalTools.h"
+#include "support/FakePrintServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -240,7 +241,8 @@ TEST(Image, AFileThatIsMissingOrNotAPicturePrintsTheLabelWithoutIt)
 
 TEST(ReportPrinter, WithoutAnyPrinterThePrintFailsWithItsMessage)
 {
-    // This test program sees no print server at all.
+    const FakePrintServer noPrinters({});
+    const ChosenPrintServer chosen(noPrinters.address());
     LabelRows rows(1);
     TestLabel label(rows.query());
     label.report.printerSettings().setPrinterName(QStringLiteral("Anything"));
