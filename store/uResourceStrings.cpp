@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 50> kResStrings{{
+constexpr std::array<ResString, 52> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -80,6 +80,9 @@ constexpr std::array<ResString, 50> kResStrings{{
     {SPrintSystemSilent, QT_TRANSLATE_NOOP3("uResourceStrings", "The print system does not answer, so nothing can be printed. Check that the print service is running, then try again.", "64885")},
     // The program's own: help without a program that shows it
     {SHelpCannotBeShown, QT_TRANSLATE_NOOP3("uResourceStrings", "The help cannot be shown: no program on this computer opens help pages.", "64886")},
+    // The program's own: a side margin that puts the labels' frames at the paper's edge
+    {SLeftMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a left margin of %1 mm the labels for %2 labels a page would print closer to the left edge. Set the left margin to at least 1 mm.", "64893")},
+    {SRightMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a right margin of %1 mm the labels for %2 labels a page would print closer to the right edge. Set the right margin to at least 1 mm.", "64894")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

@@ -56,6 +56,8 @@ enum ResStringId : int {
     SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
     SPrintSystemSilent = 64885,
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
+    SLeftMarginAtSheetEdge = 64893,   // %1 left margin, %2 labels a page
+    SRightMarginAtSheetEdge = 64894,  // %1 right margin, %2 labels a page
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,
