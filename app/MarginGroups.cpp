@@ -8,37 +8,22 @@
 
 namespace {
 
-constexpr std::array<const char*, MarginGroup::FieldCount> KeySuffixes{
-    "TopMargin", "BottomMargin", "LeftMargin", "RightMargin", "LabelSize", "ColumnSpace"};
-
-// The dialog's own defaults; the layouts read a missing label length as 0 instead. Both fit on
-// the sheet with the standard and the forwarder's layout.
-constexpr MarginGroup SixDefaults{{5, 0, 7, 5, 98, 6}};
-constexpr MarginGroup FourDefaults{{5, 0, 7, 5, 146, 6}};
-
 bool isFour(int labelsPerPage)
 {
     return labelsPerPage == 4;
 }
 
-QString keyOf(int labelsPerPage, int field)
-{
-    return QLatin1String(isFour(labelsPerPage) ? "L4_" : "L6_") + QLatin1String(KeySuffixes[size_t(field)]);
-}
-
 } // namespace
-
-int LabelSizeMaximum(int labelsPerPage)
-{
-    return isFour(labelsPerPage) ? 180 : 120;
-}
 
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage)
 {
-    const MarginGroup& defaults = isFour(labelsPerPage) ? FourDefaults : SixDefaults;
+    using namespace page_settings;
     MarginGroup group;
-    for (int field = 0; field < MarginGroup::FieldCount; ++field)
-        group.values[size_t(field)] = db.ReadConfig(keyOf(labelsPerPage, field), Value(defaults.values[size_t(field)])).toInt();
+    for (int index = 0; index < FieldCount; ++index) {
+        const auto field = Field(index);
+        const std::optional<double> held = Held(db.ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
+        group.values[size_t(index)] = held ? int(std::lround(*held)) : DialogDefaultOf(labelsPerPage, field);
+    }
     return group;
 }
 
@@ -64,6 +49,11 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
 
     const Across across{Length::mm(value(MarginGroup::LeftMargin)), Length::mm(value(MarginGroup::RightMargin)),
                         Length::mm(value(MarginGroup::ColumnSpace))};
+    // The frame lines lie inside the labels: a side margin of SheetEdge keeps them that far in.
+    if (across.left < SheetEdge)
+        return ResStr(SLeftMarginAtSheetEdge).arg(value(MarginGroup::LeftMargin)).arg(perPage);
+    if (across.right < SheetEdge)
+        return ResStr(SRightMarginAtSheetEdge).arg(value(MarginGroup::RightMargin)).arg(perPage);
     if (!fitsAcross(across)) {
         return ResStr(SLabelsDoNotFitAcross)
             .arg(perPage)
@@ -79,5 +69,5 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
 void WriteMarginGroup(TdmDB& db, int labelsPerPage, const MarginGroup& group)
 {
     for (int field = 0; field < MarginGroup::FieldCount; ++field)
-        db.WriteConfig(keyOf(labelsPerPage, field), Value(group.values[size_t(field)]));
+        db.WriteConfig(page_settings::KeyOf(labelsPerPage, MarginGroup::Field(field)), Value(group.values[size_t(field)]));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/PageSettings.h"
+
 #include <QString>
 #include <array>
 
@@ -7,22 +9,22 @@ class TdmDB;
 
 // The page margins, label length and column space of one label count, in whole millimetres.
 struct MarginGroup {
-    enum Field { TopMargin, BottomMargin, LeftMargin, RightMargin, LabelSize, ColumnSpace, FieldCount };
+    using Field = page_settings::Field;
+    using enum page_settings::Field;
     std::array<int, FieldCount> values{};
 
     bool operator==(const MarginGroup&) const = default;
 };
 
-// The longest label the label-length edit accepts for 4 or 6 labels a page (any other count is 6).
-int LabelSizeMaximum(int labelsPerPage);
-inline constexpr int LabelSizeMinimum = 92;
-// The range of the margins and the column space.
-inline constexpr int MarginMinimum = 0;
-inline constexpr int MarginMaximum = 30;
+// The ranges of the spin edits.
+using page_settings::LabelSizeMaximum;
+using page_settings::LabelSizeMinimum;
+using page_settings::MarginMaximum;
+using page_settings::MarginMinimum;
 
 // Reads the group of 4 or 6 labels a page (L4_... or L6_... keys), each missing or empty key
-// with the settings dialog's default. A stored value that is no number fails with
-// platform::EConvertError.
+// with the settings dialog's default, each stored value as the dialog takes it (PageSettings.h),
+// rounded to whole millimetres.
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage);
 // Why the labels of 4 or 6 a page, standard or the forwarder's, would not fit on the A4 sheet
 // with these margins (LabelFit.h): the text to show; empty when they fit.

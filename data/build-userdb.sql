@@ -18,5 +18,10 @@ INSERT INTO config (cMegNev, cValue) VALUES ('OMBRELMOD', 0);
 INSERT INTO config (cMegNev, cValue) VALUES ('MAWBCAPTION', 'Air Waybill No.');
 INSERT INTO config (cMegNev, cValue) VALUES ('HAWBNUM', 'HAWB No.');
 
+-- The window's "Print HAWB labels" box starts clear, as the window designs it: without this
+-- key it would read 0 and tick the box, and an office's first ordinary shipment would print as a
+-- house label. An office that wants HAWB labels by default sets it in the settings.
+INSERT INTO config (cMegNev, cValue) VALUES ('LABELHAWBDEF', 1);
+
 COMMIT;
 VACUUM;

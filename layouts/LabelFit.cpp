@@ -1,6 +1,7 @@
 #include "LabelFit.h"
 
 #include "platform/report/Report.h"
+#include "store/Translations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,11 @@ int largestTopMargin(const LabelMeasures& m)
 }
 
 QString millimetres(Length length)
+{
+    return SpokenLocale().toString(length.mm(), 'f', 1);
+}
+
+QString logMillimetres(Length length)
 {
     return QString::number(length.mm(), 'f', 1);
 }

@@ -58,8 +58,11 @@ std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargi
 // The largest top margin at which labels of their content alone fit, in whole millimetres.
 int largestTopMargin(const LabelMeasures& m);
 
-// A size as the messages and the log give it: millimetres with one decimal.
+// A size as the messages give it: millimetres with one decimal, in the interface language's
+// notation ("24,8" in Hungarian and German).
 QString millimetres(Length length);
+// A size as the log gives it, always with a decimal point.
+QString logMillimetres(Length length);
 
 // The page's margins across: two columns of labels side by side.
 struct Across {

@@ -51,7 +51,7 @@ void TfrmQrAWB_4::SetOptionalInfoCaption()
 
 void TfrmQrAWB_4::ApplyPageMargins()
 {
-    ApplyPageMarginsOf(QStringLiteral("L4_"));
+    ApplyPageMarginsOf(4);
 }
 
 void TfrmQrAWB_4::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)

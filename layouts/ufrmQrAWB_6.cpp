@@ -1,5 +1,7 @@
 #include "ufrmQrAWB_6.h"
 
+#include "PageSettings.h"
+
 #include "store/udmDB.h"
 
 #include <typeinfo>
@@ -96,19 +98,21 @@ void TfrmQrAWB_6::Create(platform::db::Query* query)
 
 void TfrmQrAWB_6::ApplyPageMargins()
 {
-    ApplyPageMarginsOf(QStringLiteral("L6_"));
+    ApplyPageMarginsOf(6);
 }
 
-void TfrmQrAWB_6::ApplyPageMarginsOf(const QString& keyPrefix)
+void TfrmQrAWB_6::ApplyPageMarginsOf(int labelsPerPage)
 {
-    const auto setting = [&](const char* key, double defaultMm) {
-        return Length::mm(dmDB->ReadConfig(keyPrefix + QLatin1String(key), Value(defaultMm)).toDouble());
+    using namespace page_settings;
+    const auto setting = [&](Field field, double defaultMm) {
+        const std::optional<double> held = Held(dmDB->ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
+        return Length::mm(held.value_or(defaultMm));
     };
-    QRepLabel.setTopMargin(setting("TopMargin", 5));
-    QRepLabel.setBottomMargin(setting("BottomMargin", 0));
-    QRepLabel.setLeftMargin(setting("LeftMargin", 7));
-    QRepLabel.setRightMargin(setting("RightMargin", 5));
-    QRepLabel.setColumnSpace(setting("ColumnSpace", 6));
+    QRepLabel.setTopMargin(setting(TopMargin, 5));
+    QRepLabel.setBottomMargin(setting(BottomMargin, 0));
+    QRepLabel.setLeftMargin(setting(LeftMargin, 7));
+    QRepLabel.setRightMargin(setting(RightMargin, 5));
+    QRepLabel.setColumnSpace(setting(ColumnSpace, 6));
 }
 
 void TfrmQrAWB_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)

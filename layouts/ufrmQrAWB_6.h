@@ -40,6 +40,7 @@ protected:
     virtual void QRDBText_HAWBPrint(DataText& Sender, QString& Value);
     virtual void QRDBText_HAWBDarabPrint(DataText& Sender, QString& Value);
 
-    // The margins and column space from the settings of one page size ("L6_" or "L4_").
-    void ApplyPageMarginsOf(const QString& keyPrefix);
+    // The margins and column space from the settings of one page size (6 or 4 labels a page),
+    // held to the settings dialog's ranges.
+    void ApplyPageMarginsOf(int labelsPerPage);
 };

@@ -43,7 +43,7 @@ void TfrmQrAWB_Dorvik_4::Create(platform::db::Query* query)
 
 void TfrmQrAWB_Dorvik_4::ApplyPageMargins()
 {
-    ApplyPageMarginsOf(QStringLiteral("L4_"));
+    ApplyPageMarginsOf(4);
 }
 
 void TfrmQrAWB_Dorvik_4::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)

@@ -103,7 +103,7 @@ void TfrmQrAWB_Dorvik_6::Create(platform::db::Query* query)
 
 void TfrmQrAWB_Dorvik_6::ApplyPageMargins()
 {
-    ApplyPageMarginsOf(QStringLiteral("L6_"));
+    ApplyPageMarginsOf(6);
 }
 
 bool TfrmQrAWB_Dorvik_6::ForwarderMode()

@@ -1,5 +1,6 @@
 #include "ufrmQrParent.h"
 
+#include "PageSettings.h"
 #include "ufrmPrinterSettings.h"
 
 #include "platform/Exception.h"
@@ -146,11 +147,6 @@ int TfrmQrParent::LabelsPerPage() const
     return QRepLabel.columns() * QRepLabel.recordsPerColumn();
 }
 
-QString TfrmQrParent::PageKeyPrefix() const
-{
-    return LabelsPerPage() == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
-}
-
 double TfrmQrParent::NominalLabelHeight() const
 {
     return LabelsPerPage() == 4 ? 149.0 : 98.0;
@@ -213,7 +209,8 @@ double TfrmQrParent::LabelSizeOfRun()
 {
     if (FittedLabelSize_)
         return *FittedLabelSize_;
-    return LabelSetting(PageKeyPrefix() + QStringLiteral("LabelSize"), Value(0)).toDouble();
+    using namespace page_settings;
+    return Held(LabelSetting(KeyOf(LabelsPerPage(), LabelSize), Value()), LabelsPerPage(), LabelSize).value_or(0);
 }
 
 void TfrmQrParent::FitLabelsOnSheet()
@@ -228,7 +225,7 @@ void TfrmQrParent::FitLabelsOnSheet()
         QRepLabel.setRightMargin(across.right);
         QRepLabel.setColumnSpace(across.columnSpace);
         changes << QStringLiteral("left margin %1 mm, right margin %2 mm, column space %3 mm")
-                       .arg(millimetres(across.left), millimetres(across.right), millimetres(across.columnSpace));
+                       .arg(logMillimetres(across.left), logMillimetres(across.right), logMillimetres(across.columnSpace));
     }
 
     const LabelMeasures m = Measures();
@@ -243,7 +240,7 @@ void TfrmQrParent::FitLabelsOnSheet()
     }
     if (*height != wanted) {
         FittedLabelSize_ = labelSizeFor(m, *height);
-        changes << QStringLiteral("labels of %1 mm").arg(millimetres(*height));
+        changes << QStringLiteral("labels of %1 mm").arg(logMillimetres(*height));
     }
     if (!changes.isEmpty())
         Log(QStringLiteral("The labels' settings do not fit on the A4 sheet; printed with ") + changes.join(QStringLiteral(", ")));

@@ -94,10 +94,8 @@ public:
         layout.SaveDesignHeights();
         return layout.Measures();
     }
-    // 6 or 4, and the settings of that page size: "L6_" or "L4_" keys, the label length's nominal
-    // value in millimetres.
+    // 6 or 4, and the label length's nominal value in millimetres for that page size.
     int LabelsPerPage() const;
-    QString PageKeyPrefix() const;
     double NominalLabelHeight() const;
 
     // The print view (the Query of the original form).

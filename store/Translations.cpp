@@ -109,6 +109,18 @@ QString LoadedLocaleCode()
     return QLatin1String(LocaleCodes[2]);
 }
 
+QLocale SpokenLocale()
+{
+    const QString code = LoadedLocaleCode();
+    QLocale locale = QLocale::c();
+    if (code == QLatin1String(LocaleCodes[1]))
+        locale = QLocale(QLocale::Hungarian, QLocale::Hungary);
+    else if (code == QLatin1String(LocaleCodes[3]))
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString StartupLocaleCode(const QString& storedCode)
 {
     if (!storedCode.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Puts the interface language of a stored locale code into effect for the running application:
@@ -13,6 +14,10 @@ bool LoadLanguage(const QString& localeCode);
 // The locale code of the language the interface speaks now: "HUN" or "DEU" while LoadLanguage
 // has their texts installed, otherwise "DLL" (the program's own English texts).
 QString LoadedLocaleCode();
+
+// The locale of the language the interface speaks now, for the numbers in its messages:
+// Hungarian or German, otherwise the program's own English (a decimal point).
+QLocale SpokenLocale();
 
 // The locale code to start with: the stored choice, or, when none is stored, the one of the
 // system's language (Hungarian or German when the system speaks it, else the program's own).

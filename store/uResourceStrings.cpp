@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 52> kResStrings{{
+constexpr std::array<ResString, 54> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -84,6 +84,9 @@ constexpr std::array<ResString, 52> kResStrings{{
     {SJobAsksForTooManyLabels, QT_TRANSLATE_NOOP3("uResourceStrings", "The XML job asks for %1 labels; a job may print at most %2 labels. Nothing of the job was imported.", "64887")},
     // The program's own: a failed job that the print system may still print
     {SJobMayStillPrint, QT_TRANSLATE_NOOP3("uResourceStrings", "Job %1 on printer \"%2\" was not cancelled after the print failed, as the print system did not confirm it: the labels may still print. Check the printer's queue before printing them again.", "64890")},
+    // The program's own: a side margin that puts the labels' frames at the paper's edge
+    {SLeftMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a left margin of %1 mm the labels for %2 labels a page would print closer to the left edge. Set the left margin to at least 1 mm.", "64893")},
+    {SRightMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a right margin of %1 mm the labels for %2 labels a page would print closer to the right edge. Set the right margin to at least 1 mm.", "64894")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

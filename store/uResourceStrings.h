@@ -58,6 +58,8 @@ enum ResStringId : int {
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
     SJobAsksForTooManyLabels = 64887, // %1 the labels a job asks for, %2 the most a job may print
     SJobMayStillPrint = 64890,      // %1 the job id, %2 the printer
+    SLeftMarginAtSheetEdge = 64893,   // %1 left margin, %2 labels a page
+    SRightMarginAtSheetEdge = 64894,  // %1 right margin, %2 labels a page
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

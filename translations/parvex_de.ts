@@ -749,5 +749,15 @@
         <comment>64890</comment>
         <translation>Auftrag %1 für den Drucker „%2“ wurde nach dem Fehler nicht abgebrochen, da das Drucksystem dies nicht bestätigt hat: Die Etiketten werden möglicherweise noch gedruckt. Prüfen Sie die Warteschlange des Druckers, bevor Sie sie erneut drucken.</translation>
     </message>
+    <message>
+        <source>Labels keep at least 1 mm from the edges of the sheet: with a left margin of %1 mm the labels for %2 labels a page would print closer to the left edge. Set the left margin to at least 1 mm.</source>
+        <comment>64893</comment>
+        <translation>Etiketten halten mindestens 1 mm Abstand von den Blatträndern: Mit einem linken Rand von %1 mm kämen die Etiketten für %2 Etiketten pro Seite näher an den linken Blattrand. Stellen Sie den linken Rand auf mindestens 1 mm.</translation>
+    </message>
+    <message>
+        <source>Labels keep at least 1 mm from the edges of the sheet: with a right margin of %1 mm the labels for %2 labels a page would print closer to the right edge. Set the right margin to at least 1 mm.</source>
+        <comment>64894</comment>
+        <translation>Etiketten halten mindestens 1 mm Abstand von den Blatträndern: Mit einem rechten Rand von %1 mm kämen die Etiketten für %2 Etiketten pro Seite näher an den rechten Blattrand. Stellen Sie den rechten Rand auf mindestens 1 mm.</translation>
+    </message>
 </context>
 </TS>

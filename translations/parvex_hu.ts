@@ -749,5 +749,15 @@
         <comment>64890</comment>
         <translation>A(z) %1. számú nyomtatási feladat a(z) „%2” nyomtatón a hiba után nem lett törölve, mert a nyomtatási rendszer ezt nem erősítette meg: a címkék még kinyomtatódhatnak. Mielőtt újra nyomtatná őket, nézze meg a nyomtató sorát.</translation>
     </message>
+    <message>
+        <source>Labels keep at least 1 mm from the edges of the sheet: with a left margin of %1 mm the labels for %2 labels a page would print closer to the left edge. Set the left margin to at least 1 mm.</source>
+        <comment>64893</comment>
+        <translation>A címkék legalább 1 mm-re maradnak a lap széleitől: %1 mm-es bal margóval a %2 címke/oldal címkéi közelebb kerülnének a lap bal széléhez. Állítsa a bal margót legalább 1 mm-re.</translation>
+    </message>
+    <message>
+        <source>Labels keep at least 1 mm from the edges of the sheet: with a right margin of %1 mm the labels for %2 labels a page would print closer to the right edge. Set the right margin to at least 1 mm.</source>
+        <comment>64894</comment>
+        <translation>A címkék legalább 1 mm-re maradnak a lap széleitől: %1 mm-es jobb margóval a %2 címke/oldal címkéi közelebb kerülnének a lap jobb széléhez. Állítsa a jobb margót legalább 1 mm-re.</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,10 @@ TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
     countEntries(*window);
     showActive(*window);
     ASSERT_EQ(QApplication::focusWidget(), window->E_AWB);
+    // The supplied settings: consolidated, numbered, and "Print HAWB labels" clear.
+    EXPECT_TRUE(window->CB_Cons->isChecked());
+    EXPECT_TRUE(window->C_Counted->isChecked());
+    EXPECT_FALSE(window->CB_HAWB->isChecked());
 
     // 3 labels of 125-12345675 to Budapest via Vienna, 3 pieces.
     typeEntry(QStringLiteral("12512345675"), QStringLiteral("BUD"), QStringLiteral("3"));
@@ -40,8 +44,8 @@ TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
     dataEntry(*window);
 
     EXPECT_EQ(sheet(), QStringLiteral("aaa..."));
-    // Without stored defaults the boxes are ticked: numbered HAWB labels.
-    EXPECT_EQ(group(1), QStringLiteral("3|1|1|1"));
+    // Numbered AWB labels, which carry the airline band and the AWB barcode.
+    EXPECT_EQ(group(1), QStringLiteral("3|1|1|0"));
     EXPECT_EQ(text(QStringLiteral("select AIRLINE || '|' || AWB || '|' || DESTINAT || '|' || FTRANSPNT || '|' || TOTALPCS from labels where reorder = 3")),
               QStringLiteral("British Airways|125-12345675|BUD|VIE|3.0"));
     EXPECT_TRUE(tilesEqualRows(*window));
@@ -65,7 +69,7 @@ TEST_F(DataEntryTest, AnOperatorEntersLabelsWithTheKeyboardAlone)
     dataEntry(*window);
     EXPECT_EQ(sheet(), QStringLiteral("aaabb."));
     EXPECT_EQ(text(QStringLiteral("select AIRLINE || '|' || AWB from labels where reorder = 4")), QStringLiteral("Lufthansa|020-99999990"));
-    EXPECT_EQ(group(2), QStringLiteral("2|4|1|1"));
+    EXPECT_EQ(group(2), QStringLiteral("2|4|1|0"));
     EXPECT_EQ(window->sciLabels->GetSelectedId(), 6);
     EXPECT_EQ(window->E_StartCount->value(), 6);
     EXPECT_TRUE(tilesEqualRows(*window));

@@ -75,10 +75,11 @@ TEST_F(MainWindowTest, WithoutStoredSettingsTheWindowIsAsDesigned)
     EXPECT_FALSE(window.TB_Print->icon().isNull());
     EXPECT_EQ(window.L_Owner->text(), QString());
     EXPECT_EQ(window.LabelsPerPage, 6);
-    // A missing default reads as 0, which ticks its box: HAWB labels too.
+    // A missing default reads as 0, which ticks its box; the supplied settings keep "Print HAWB
+    // labels" clear, as designed.
     EXPECT_TRUE(window.CB_Cons->isChecked());
     EXPECT_TRUE(window.C_Counted->isChecked());
-    EXPECT_TRUE(window.CB_HAWB->isChecked());
+    EXPECT_FALSE(window.CB_HAWB->isChecked());
     EXPECT_EQ(count(QStringLiteral("select count(*) from labels")), 6);
     EXPECT_EQ(count(QStringLiteral("select count(*) from labels where ifnull(AWB,'') = '' and REORDER between 1 and 6")), 6);
     EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata")), 0);

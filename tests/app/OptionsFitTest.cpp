@@ -94,11 +94,17 @@ TEST_F(OptionsFitTest, MarginsAndLengthsThatDoNotFitTheSheetAreRefusedWithTheirS
          "4 labels a page of 143 mm with a top margin of 0 mm do not fit on an A4 sheet: they would print "
          "from 0.1 mm to 281.2 mm down the sheet, and print must stay between 1 mm and 296 mm. Change the "
          "top margin or the length of a label."},
-        // Across: a frame at the paper's edge, and columns narrower than a label.
+        // Across: a frame at the paper's edge, on either side, whatever room the columns have.
         {6, {5, 0, 0, 5, 98, 6}, false,
-         "Two columns of labels for 6 labels a page need 95 mm each and at least 1 mm from the edges of the "
-         "sheet: a left margin of 0 mm, a right margin of 5 mm and a column space of 6 mm leave 99.5 mm. "
-         "Change the margins or the column space."},
+         "Labels keep at least 1 mm from the edges of the sheet: with a left margin of 0 mm the labels for 6 "
+         "labels a page would print closer to the left edge. Set the left margin to at least 1 mm."},
+        {4, {5, 0, 7, 0, 146, 6}, true,
+         "Labels keep at least 1 mm from the edges of the sheet: with a right margin of 0 mm the labels for 4 "
+         "labels a page would print closer to the right edge. Set the right margin to at least 1 mm."},
+        {6, {5, 0, 0, 0, 98, 30}, false,
+         "Labels keep at least 1 mm from the edges of the sheet: with a left margin of 0 mm the labels for 6 "
+         "labels a page would print closer to the left edge. Set the left margin to at least 1 mm."},
+        // Columns narrower than a label.
         {4, {5, 0, 10, 10, 146, 6}, false,
          "Two columns of labels for 4 labels a page need 95 mm each and at least 1 mm from the edges of the "
          "sheet: a left margin of 10 mm, a right margin of 10 mm and a column space of 6 mm leave 92.0 mm. "
@@ -173,18 +179,23 @@ TEST_F(OptionsFitTest, TheRefusalsSpeakTheInterfaceLanguage)
         const char* code;
         const char* tooShort;
         const char* downStart;
-        const char* acrossStart;
+        const char* atTheEdge;
+        const char* acrossEnd;
     };
     const Case cases[] = {
         {"HUN", "A címke hossza 4 címke/oldal esetén legalább 143 mm legyen: egy rövidebb címkére nem fér rá, amit nyomtat.",
          "6 címke/oldal 120 mm-es címkékkel és 20 mm-es felső margóval nem fér el egy A4-es lapon: a nyomat a lap "
-         "tetejétől 35.8 mm és 365.7 mm között lenne",
-         "6 címke/oldal esetén a két címkeoszlop mindegyikének 95 mm szélesnek kell lennie"},
+         "tetejétől 35,8 mm és 365,7 mm között lenne",
+         "A címkék legalább 1 mm-re maradnak a lap széleitől: 0 mm-es bal margóval a 6 címke/oldal címkéi közelebb "
+         "kerülnének a lap bal széléhez. Állítsa a bal margót legalább 1 mm-re.",
+         "92,0 mm marad. Változtassa meg a margókat vagy az oszlopközt."},
         {"DEU", "Die Etikettenlänge für 4 Etiketten pro Seite muss mindestens 143 mm betragen: Ein kürzeres Etikett "
                 "kann nicht aufnehmen, was es druckt.",
          "6 Etiketten pro Seite mit 120 mm Länge und 20 mm oberem Rand passen nicht auf ein A4-Blatt: Der Druck "
-         "reichte von 35.8 mm bis 365.7 mm unter der Blattoberkante",
-         "Zwei Etikettenspalten für 6 Etiketten pro Seite brauchen je 95 mm"},
+         "reichte von 35,8 mm bis 365,7 mm unter der Blattoberkante",
+         "Etiketten halten mindestens 1 mm Abstand von den Blatträndern: Mit einem linken Rand von 0 mm kämen die "
+         "Etiketten für 6 Etiketten pro Seite näher an den linken Blattrand. Stellen Sie den linken Rand auf mindestens 1 mm.",
+         "lassen 92,0 mm. Ändern Sie die Ränder oder den Spaltenabstand."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -195,8 +206,11 @@ TEST_F(OptionsFitTest, TheRefusalsSpeakTheInterfaceLanguage)
         const QStringList down = refusals(6, {20, 0, 7, 5, 120, 6});
         ASSERT_EQ(down.size(), 2);
         EXPECT_TRUE(down[0].startsWith(QString::fromUtf8(c.downStart))) << down[0].toStdString();
-        const QStringList across = refusals(6, {5, 0, 0, 5, 98, 6});
+        const QStringList atTheEdge = refusals(6, {5, 0, 0, 5, 98, 6});
+        ASSERT_EQ(atTheEdge.size(), 2);
+        EXPECT_EQ(atTheEdge[0], QString::fromUtf8(c.atTheEdge));
+        const QStringList across = refusals(4, {5, 0, 10, 10, 146, 6});
         ASSERT_EQ(across.size(), 2);
-        EXPECT_TRUE(across[0].startsWith(QString::fromUtf8(c.acrossStart))) << across[0].toStdString();
+        EXPECT_TRUE(across[0].endsWith(QString::fromUtf8(c.acrossEnd))) << across[0].toStdString();
     }
 }

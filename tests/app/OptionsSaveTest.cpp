@@ -101,6 +101,7 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
         d.E_LabelSize->setValue(142);
         d.CB_ConsDefault->setCheckState(Qt::Unchecked);
         d.CB_NumDefault->setCheckState(Qt::PartiallyChecked);
+        d.CB_HAWBDefault->setCheckState(Qt::Checked);  // supplied clear
         d.CB_SaveSettings->setChecked(false);
         d.CB_Preview->setChecked(false);
         const std::pair<QLineEdit*, const char*> titles[] = {
@@ -120,7 +121,7 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
     const Config changed = {
         {"OWNER", "Cargo Hub Kft."}, {"L6_TOPMARGIN", "1"}, {"L6_BOTTOMMARGIN", "2"}, {"L6_LEFTMARGIN", "3"},
         {"L6_RIGHTMARGIN", "4"}, {"L6_LABELSIZE", "99"}, {"L6_COLUMNSPACE", "8"}, {"L4_TOPMARGIN", "11"},
-        {"L4_LABELSIZE", "142"}, {"CONSDEF", "1"}, {"NUMDDEF", "2"}, {"SAVEWINDOWSSETTINGS", "0"},
+        {"L4_LABELSIZE", "142"}, {"CONSDEF", "1"}, {"NUMDDEF", "2"}, {"LABELHAWBDEF", "0"}, {"SAVEWINDOWSSETTINGS", "0"},
         {"SHOWPREVIEW", "0"}, {"MAWBCAPTION", "a"}, {"AWBNOPCS", "b"}, {"DESTINATION", "c"}, {"HAWBNUM", "d"},
         {"HAWBNOPCS", "e"}, {"FIRSTTRPOINT", "f"}, {"OPTIONALINFORMATION", "g"}, {"LOGO_ENABLED", "0"},
         {"EDITOPTINFO", "1"}, {"OPTINFOFROMLIST", "1"}, {"SHOWHAWBBARCODE", "1"}, {"HAWBBARCODEPREFIX", "HB-"},

@@ -61,6 +61,15 @@ TEST_F(OptionsTest, AnEmptySettingsTableShowsTheDialogsDefaults)
     EXPECT_TRUE(config().isEmpty());
 }
 
+TEST_F(OptionsTest, TheSuppliedSettingsShowTheHawbDefaultClear)
+{
+    openOptions([&](TF_Options& d) {
+        EXPECT_EQ(d.CB_ConsDefault->checkState(), Qt::Checked);
+        EXPECT_EQ(d.CB_NumDefault->checkState(), Qt::Checked);
+        EXPECT_EQ(d.CB_HAWBDefault->checkState(), Qt::Unchecked);
+    });
+}
+
 TEST_F(OptionsTest, StoredValuesAndTheMainWindowFillTheControls)
 {
     setConfig("ConsDef", Value(1));
@@ -95,6 +104,24 @@ TEST_F(OptionsTest, StoredValuesAndTheMainWindowFillTheControls)
         EXPECT_TRUE(d.cbxDorvikMod->isChecked());
         d.R_4Labels->click();
         EXPECT_EQ(d.E_TopMargin->value(), 12);
+    });
+}
+
+TEST_F(OptionsTest, MarginsEditedByHandShowAsTheNearestValuesThatTheEditsAccept)
+{
+    // Outside the ranges: the nearest end; no number at all: the dialog's default.
+    setConfig("L6_TopMargin", Value(1e300));
+    setConfig("L6_BottomMargin", Value(QStringLiteral("-inf")));
+    setConfig("L6_LeftMargin", Value(QStringLiteral("seven")));
+    setConfig("L6_RightMargin", Value(QStringLiteral("nan")));
+    setConfig("L6_LabelSize", Value(-1e300));
+    setConfig("L6_ColumnSpace", Value(-1000));
+    setConfig("L4_LabelSize", Value(QStringLiteral("inf")));
+    setConfig("L4_ColumnSpace", Value(31.4));
+    openOptions([&](TF_Options& d) {
+        EXPECT_EQ(shown(d), (Margins{30, 0, 7, 5, 92, 0}));
+        d.R_4Labels->click();
+        EXPECT_EQ(shown(d), (Margins{5, 0, 7, 5, 180, 30}));
     });
 }
 

@@ -209,6 +209,42 @@ TEST(PrintedSheetFit, StoredSettingsThatDoNotFitGiveWayJustEnough)
         expectEveryLabelWholeAndRead(c);
 }
 
+TEST(PrintedSheetFit, StoredValuesOutsideTheDialogsRangesAreTakenAsTheDialogWould)
+{
+    struct HandEdited {
+        const char* what;
+        int perPage;
+        const char* key;
+        Value stored;
+        PageSettings takenAs;  // for where the labels stand
+        const char* refusal;   // the box, when nothing prints
+    };
+    const HandEdited cases[] = {
+        {"a column space far below 0", 6, "L6_ColumnSpace", Value(-1000), {"5", nullptr, "7", "5", "0"}, nullptr},
+        {"a column space of -1e300", 6, "L6_ColumnSpace", Value(-1e300), {"5", nullptr, "7", "5", "0"}, nullptr},
+        {"a right margin that is not a number", 6, "L6_RightMargin", Value(QStringLiteral("nan")), {"5", nullptr, "7", "5", "6"}, nullptr},
+        {"a left margin in words", 6, "L6_LeftMargin", Value(QStringLiteral("seven")), {"5", nullptr, "7", "5", "6"}, nullptr},
+        {"an endless label length", 4, "L4_LabelSize", Value(QStringLiteral("inf")), {"5", "180", "7", "5", "6"}, nullptr},
+        {"a top margin far beyond 30", 4, "L4_TopMargin", Value(1e300), {},
+         "ELabelsDoNotFit\r4 labels a page do not fit on an A4 sheet below a top margin of 30.0 mm, even at their "
+         "shortest. Set the top margin for 4 labels a page to at most 15 mm in the settings."},
+    };
+    for (const HandEdited& c : cases) {
+        SCOPED_TRACE(c.what);
+        FitSheet fit(c.perPage, false, {});
+        fit.sheet.setting(QLatin1String(c.key), c.stored);
+        if (c.refusal) {
+            const QTemporaryDir dir;
+            EXPECT_TRUE(printLabelSheet([&] { PrintLabels(c.perPage); }, dir.path(), 50).isEmpty());
+            ASSERT_EQ(fit.sheet.boxes.boxes().size(), 1u);
+            EXPECT_EQ(fit.sheet.boxes.boxes()[0].text, QString::fromLatin1(c.refusal));
+            continue;
+        }
+        EXPECT_EQ(printAndRead(c.perPage, cellsFor(c.perPage, false, c.takenAs)), fit.expected());
+        EXPECT_TRUE(fit.sheet.boxes.boxes().empty());
+    }
+}
+
 TEST(PrintedSheetFit, AQueueWhoseDefaultPaperIsLetterPrintsTheSheetOnA4)
 {
     expectEveryLabelWholeAndRead({"the dialog's defaults on Letter", 6, false, {"5", "98", "7", "5", "6"}}, test_queues::pdfLetter);
@@ -246,5 +282,42 @@ TEST(PrintedSheetFit, BelowATopMarginAtWhichNothingFitsNothingPrintsAndTheBoxNam
         EXPECT_EQ(fit.sheet.boxes.boxes()[0].text,
                   "ELabelsDoNotFit\r4 labels a page do not fit on an A4 sheet below a top margin of 30.0 mm, even at "
                   "their shortest. Set the top margin for 4 labels a page to at most 15 mm in the settings.");
+    }
+}
+
+TEST(PrintedSheetFit, AtTheSideMarginsThatTheDialogAcceptsTheFrameLinesStayAMillimetreInside)
+{
+    // Measured from the paper's true edges at a fine resolution (the rendered page is a fraction
+    // of a pixel narrower than A4): the outermost dark pixel lies at least a millimetre in, give
+    // or take the half pixel that a line ending exactly there shades.
+    constexpr int FineDpi = 400;
+    const double pixelMm = Length::MillimetresPerInch / FineDpi;
+    const Case cases[] = {
+        {"the narrowest side margins", 6, false, {"0", "100", "1", "1", "18"}},
+        {"all the room on the left", 4, false, {"14", "143", "19", "1", "0"}},
+        {"the narrowest side margins, forwarder", 4, true, {"0", "149", "1", "1", "18"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FitSheet fit(c.perPage, c.forwarder, c.settings);
+        const QTemporaryDir dir;
+        const QStringList pages = printLabelSheet([&] { PrintLabels(c.perPage); }, dir.path(), FineDpi);
+        ASSERT_EQ(pages.size(), 2);
+        for (const QString& path : pages) {
+            const QImage page = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+            int leftmost = page.width();
+            int rightmost = -1;
+            for (int y = 0; y < page.height(); ++y) {
+                const uchar* row = page.constScanLine(y);
+                for (int x = 0; x < page.width(); ++x) {
+                    if (row[x] < 128) {
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+                }
+            }
+            EXPECT_GE(leftmost * pixelMm, 1.0 - pixelMm / 2);
+            EXPECT_GE(Report::PaperWidth.mm() - (rightmost + 1) * pixelMm, 1.0 - pixelMm / 2);
+        }
     }
 }

@@ -188,8 +188,9 @@ TEST_F(PrintedSheetTest, AStoredPrinterThatVanishedWarnsAndACancelledChoicePrint
 
 TEST_F(PrintedSheetTest, AHandlerFailureShowsTheErrorBoxAndPrintsNothingInPrintAndPreviewMode)
 {
-    // A number setting stored as text fails in the header handler of the first label.
-    sheet.setting(QStringLiteral("L6_LabelSize"), Value(QStringLiteral("abc")));
+    // A switch stored as a text that is no Boolean fails in the airline band's handler of the
+    // first label, which has a logo.
+    sheet.setting(QStringLiteral("Logo_Enabled"), Value(QStringLiteral("abc")));
     expectErrorBoxAndNothingPrinted(sheet, QStringLiteral("EConvertError\r"));
 }
 

@@ -57,14 +57,16 @@ TEST(SuppliedDbReferenceData, ServiceLevelsHaveTwoPartsAndPositiveIds)
     }
 }
 
-TEST(SuppliedDbReferenceData, SettingsTitleTheTwoWaybillNumbersAndNothingElse)
+TEST(SuppliedDbReferenceData, SettingsTitleTheTwoWaybillNumbersClearTheHawbBoxAndNothingElse)
 {
     // A HAWB label swaps its two numbers, so each number's title must come from its setting:
     // the design texts would stand over the wrong number. The titles that only HAWB labels set
-    // stay unset, or they would carry over onto the AWB labels after them.
+    // stay unset, or they would carry over onto the AWB labels after them. The window's HAWB box
+    // starts clear (1), as designed, rather than ticked by the missing key's 0.
     SuppliedDb db;
     EXPECT_EQ(db.rows("SELECT cMegNev, typeof(cValue), cValue FROM config ORDER BY cMegNev"),
               (std::vector<std::vector<Cell>>{{"HAWBNUM", "text", "HAWB No."},
+                                              {"LABELHAWBDEF", "integer", "1"},
                                               {"MAWBCAPTION", "text", "Air Waybill No."},
                                               {"OMBRELMOD", "integer", "0"}}));
 }

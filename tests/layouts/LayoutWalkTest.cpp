@@ -282,8 +282,10 @@ TEST(LayoutWalk, AShortLabelLengthTakesTheStripsDownToTheContentAndNeverBelow)
         int perPage;
         bool forwarder;
         const char* size;
+        double takenAs;  // what the settings dialog accepts nearest to it
     };
-    const Case cases[] = {{4, false, "100"}, {4, false, "146"}, {6, false, "50"}, {4, true, "100"}, {6, true, "90"}};
+    const Case cases[] = {
+        {4, false, "100", 100}, {4, false, "146", 146}, {6, false, "50", 92}, {4, true, "100", 100}, {6, true, "90", 92}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 a page%2, size %3")
                          .arg(c.perPage)
@@ -297,7 +299,7 @@ TEST(LayoutWalk, AShortLabelLengthTakesTheStripsDownToTheContentAndNeverBelow)
         const auto view = sheet.printView(c.perPage);
         const auto layout = newLayout(c.perPage, c.forwarder, view.get());
         const label_fit::LabelMeasures m = layout->Measures();
-        const double wantedPx = (m.height + Length::mm(QString::fromLatin1(c.size).toDouble() - m.nominalMm)).px();
+        const double wantedPx = (m.height + Length::mm(c.takenAs - m.nominalMm)).px();
         const double labelPx = std::max(wantedPx, m.content().px());
         const auto printed = walkLayout(*layout);
         for (const PrintedBand& band : printed)
