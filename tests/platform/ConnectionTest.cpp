@@ -4,8 +4,32 @@
 #include "platform/db/Query.h"
 
 #include <QFileInfo>
+#include <QList>
 
 using namespace platform::db;
+
+namespace {
+
+// The values of table t, in order: what the transactions under test left standing.
+QList<int> valuesOfT(Connection& connection)
+{
+    Query q(connection);
+    q.setSql(QStringLiteral("select v from t order by v"));
+    q.open();
+    QList<int> values;
+    for (int row = 0; row < q.recordCount(); ++row)
+        values << q.valueAt(row, 0).toInt();
+    return values;
+}
+
+// Inserts 1 to 4 into table t, whose check lets only values below 3 in: fails at 3.
+void insertOneToFour(Connection& connection)
+{
+    for (int v = 1; v <= 4; ++v)
+        connection.executeDirect(QStringLiteral("insert into t values (%1)").arg(v));
+}
+
+} // namespace
 
 TEST(SqliteApi, MissingLibraryIsReportedWithThePathTried)
 {
@@ -57,11 +81,7 @@ TEST_F(DbFixture, TransactionRollsBackUnlessCommitted)
         connection.executeDirect(QStringLiteral("insert into t values (2)"));
         transaction.commit();
     }
-    Query q(connection);
-    q.setSql(QStringLiteral("select v from t"));
-    q.open();
-    ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.field(0).toInt(), 2);
+    EXPECT_EQ(valuesOfT(connection), QList<int>({2}));
 }
 
 // A transaction that may nest (a recent entry written within a job's rows) is a savepoint inside
@@ -88,10 +108,7 @@ TEST_F(DbFixture, ATransactionInsideAnotherUndoesOnlyItsOwnRows)
     EXPECT_TRUE(connection.inTransaction());
     outer.commit();
     EXPECT_FALSE(connection.inTransaction());
-    q.open();
-    ASSERT_EQ(q.recordCount(), 2);
-    EXPECT_EQ(q.valueAt(0, 0).toInt(), 1);
-    EXPECT_EQ(q.valueAt(1, 0).toInt(), 3);
+    EXPECT_EQ(valuesOfT(connection), QList<int>({1, 3}));
 }
 
 // Statements batched into one commit take effect as if each were committed at once: what was
@@ -99,16 +116,9 @@ TEST_F(DbFixture, ATransactionInsideAnotherUndoesOnlyItsOwnRows)
 TEST_F(DbFixture, OneCommitKeepsWhatWasWrittenBeforeAFailure)
 {
     connection.executeDirect(QStringLiteral("create table t (v integer check (v < 3))"));
-    EXPECT_THROW(inOneCommit(connection, [&] {
-        for (int v = 1; v <= 4; ++v)
-            connection.executeDirect(QStringLiteral("insert into t values (%1)").arg(v));
-    }), EDatabaseError);
+    EXPECT_THROW(inOneCommit(connection, [&] { insertOneToFour(connection); }), EDatabaseError);
     EXPECT_FALSE(connection.inTransaction());
-    Query q(connection);
-    q.setSql(QStringLiteral("select v from t order by v"));
-    q.open();
-    ASSERT_EQ(q.recordCount(), 2);
-    EXPECT_EQ(q.valueAt(1, 0).toInt(), 2);
+    EXPECT_EQ(valuesOfT(connection), QList<int>({1, 2}));
 }
 
 // The work runs inside one transaction of its own; inside another transaction, a failure of the
@@ -125,17 +135,10 @@ TEST_F(DbFixture, OneCommitIsOneTransactionOfItsOwnOrPartOfTheOuterOne)
     EXPECT_FALSE(connection.inTransaction());
 
     Transaction outer(connection);
-    EXPECT_THROW(inOneCommit(connection, [&] {
-        for (int v = 1; v <= 4; ++v)
-            connection.executeDirect(QStringLiteral("insert into t values (%1)").arg(v));
-    }), EDatabaseError);
+    EXPECT_THROW(inOneCommit(connection, [&] { insertOneToFour(connection); }), EDatabaseError);
     ASSERT_TRUE(connection.inTransaction());
     outer.commit();
-    Query q(connection);
-    q.setSql(QStringLiteral("select v from t order by v"));
-    q.open();
-    ASSERT_EQ(q.recordCount(), 3);
-    EXPECT_EQ(q.valueAt(2, 0).toInt(), 2);
+    EXPECT_EQ(valuesOfT(connection), QList<int>({0, 1, 2}));
 }
 
 // A commit that fails keeps none of the work's rows, also when the work failed before it: the
@@ -163,10 +166,7 @@ TEST_F(DbFixture, AFailedCommitKeepsNothingAndIsTheFailureReported)
             ADD_FAILURE() << "reported: " << e.what();
         }
         EXPECT_FALSE(connection.inTransaction());
-        Query q(connection);
-        q.setSql(QStringLiteral("select v from t"));
-        q.open();
-        EXPECT_EQ(q.recordCount(), 0);
+        EXPECT_TRUE(valuesOfT(connection).isEmpty());
     }
 }
 
