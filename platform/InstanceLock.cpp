@@ -1,12 +1,12 @@
 #include "InstanceLock.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -23,13 +23,10 @@ InstanceLock::Outcome InstanceLock::tryLock()
     if (isLocked())
         return Outcome::Held;
     // Read-only, so that every user who may write the file can lock it; not inherited by programs
-    // the host starts, which would otherwise keep the lock alive; without waiting for a writer,
-    // should the name be a FIFO, which is then refused as no regular file.
-    const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    int error = fd < 0 ? errno : 0;
-    struct stat status {};
-    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(fd);
+    // the host starts, which would otherwise keep the lock alive; a FIFO is refused, not waited on.
+    int error = 0;
+    const int fd = openRegularFile(QFile::encodeName(file_), error);
+    if (fd < 0 && error == 0) {
         error_ = QStringLiteral("%1: not a regular file").arg(file_);
         return Outcome::Unavailable;
     }

@@ -1,12 +1,11 @@
 #include "SharedLibrary.h"
 
 #include "Exception.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -14,17 +13,15 @@ namespace platform {
 
 namespace {
 
-// Whether the path names a regular file. Opened without waiting, since the loader's own open
-// would wait for ever for a writer to a FIFO of that name.
+// Whether the path names a regular file: the loader's own open would wait for ever for a writer to
+// a FIFO of that name.
 bool isRegularFile(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    ::close(fd);
-    return regular;
+    int error = 0;
+    const int fd = openRegularFile(path, error);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
 }
 
 } // namespace
