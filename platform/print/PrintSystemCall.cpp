@@ -15,8 +15,20 @@ QString orPlain(QString text, const char* plain)
 } // namespace
 
 PrintSystemCall::PrintSystemCall(QString silentText, std::chrono::milliseconds answerTime, QString jobMayStillPrintText)
-    : open_(openCall ? openCall : this),
-      registered_(openCall == nullptr),
+    : PrintSystemCall(std::move(silentText), answerTime, std::move(jobMayStillPrintText), false)
+{
+}
+
+PrintSystemCall::PrintSystemCall(Apart, std::chrono::milliseconds answerTime)
+    : PrintSystemCall(openCall ? openCall->silentText_ : QString(), answerTime,
+                      openCall ? openCall->jobMayStillPrintText_ : QString(), true)
+{
+}
+
+PrintSystemCall::PrintSystemCall(QString silentText, std::chrono::milliseconds answerTime, QString jobMayStillPrintText,
+                                 bool standsApart)
+    : open_(standsApart || !openCall ? this : openCall),
+      registered_(!standsApart && !openCall),
       silentText_(orPlain(std::move(silentText), "The print system does not answer.")),
       jobMayStillPrintText_(orPlain(std::move(jobMayStillPrintText),
                                     "Job %1 on printer \"%2\" could not be cancelled after the print failed, so it may "
@@ -25,17 +37,6 @@ PrintSystemCall::PrintSystemCall(QString silentText, std::chrono::milliseconds a
 {
     if (registered_)
         openCall = this;
-}
-
-PrintSystemCall::PrintSystemCall(Apart, std::chrono::milliseconds answerTime)
-    : PrintSystemCall(openCall ? openCall->silentText_ : QString(), answerTime,
-                      openCall ? openCall->jobMayStillPrintText_ : QString())
-{
-    // Undo what the constructor above did to join or open: this call stands apart.
-    if (registered_)
-        openCall = nullptr;
-    open_ = this;
-    registered_ = false;
 }
 
 PrintSystemCall::~PrintSystemCall()

@@ -40,6 +40,10 @@ private:
     // this thread.
     struct Apart {};
     PrintSystemCall(Apart, std::chrono::milliseconds answerTime);
+    // A call that joins the one open on this thread, or opens the one that later calls join when
+    // none is; one that stands apart does neither.
+    PrintSystemCall(QString silentText, std::chrono::milliseconds answerTime, QString jobMayStillPrintText,
+                    bool standsApart);
 
     // The call open on this thread; null when none is.
     static PrintSystemCall* current();
