@@ -31,6 +31,16 @@ double numberIn(const platform::db::Value& stored)
     return ok ? number : std::nan("");
 }
 
+int minimumOf(Field field)
+{
+    return field == LabelSize ? LabelSizeMinimum : MarginMinimum;
+}
+
+int maximumOf(int labelsPerPage, Field field)
+{
+    return field == LabelSize ? LabelSizeMaximum(labelsPerPage) : MarginMaximum;
+}
+
 } // namespace
 
 QString KeyOf(int labelsPerPage, Field field)
@@ -41,16 +51,6 @@ QString KeyOf(int labelsPerPage, Field field)
 int LabelSizeMaximum(int labelsPerPage)
 {
     return isFour(labelsPerPage) ? 180 : 120;
-}
-
-int MinimumOf(int, Field field)
-{
-    return field == LabelSize ? LabelSizeMinimum : MarginMinimum;
-}
-
-int MaximumOf(int labelsPerPage, Field field)
-{
-    return field == LabelSize ? LabelSizeMaximum(labelsPerPage) : MarginMaximum;
 }
 
 int DialogDefaultOf(int labelsPerPage, Field field)
@@ -68,7 +68,7 @@ std::optional<double> Held(const platform::db::Value& stored, int labelsPerPage,
     if (field == LabelSize && number == 0)
         return 0.0;
     // Infinities too go to the nearest end.
-    return std::clamp(number, double(MinimumOf(labelsPerPage, field)), double(MaximumOf(labelsPerPage, field)));
+    return std::clamp(number, double(minimumOf(field)), double(maximumOf(labelsPerPage, field)));
 }
 
 } // namespace page_settings

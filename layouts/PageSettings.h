@@ -23,8 +23,6 @@ inline constexpr int MarginMinimum = 0;
 inline constexpr int MarginMaximum = 30;
 // The longest label for 4 or 6 labels a page (any other count is 6).
 int LabelSizeMaximum(int labelsPerPage);
-int MinimumOf(int labelsPerPage, Field field);
-int MaximumOf(int labelsPerPage, Field field);
 // The dialog's own default; the layouts read a missing label length as 0 instead.
 int DialogDefaultOf(int labelsPerPage, Field field);
 

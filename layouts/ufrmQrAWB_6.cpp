@@ -104,15 +104,16 @@ void TfrmQrAWB_6::ApplyPageMargins()
 void TfrmQrAWB_6::ApplyPageMarginsOf(int labelsPerPage)
 {
     using namespace page_settings;
-    const auto setting = [&](Field field, double defaultMm) {
+    // A missing key takes the settings dialog's default.
+    const auto setting = [&](Field field) {
         const std::optional<double> held = Held(dmDB->ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
-        return Length::mm(held.value_or(defaultMm));
+        return Length::mm(held.value_or(DialogDefaultOf(labelsPerPage, field)));
     };
-    QRepLabel.setTopMargin(setting(TopMargin, 5));
-    QRepLabel.setBottomMargin(setting(BottomMargin, 0));
-    QRepLabel.setLeftMargin(setting(LeftMargin, 7));
-    QRepLabel.setRightMargin(setting(RightMargin, 5));
-    QRepLabel.setColumnSpace(setting(ColumnSpace, 6));
+    QRepLabel.setTopMargin(setting(TopMargin));
+    QRepLabel.setBottomMargin(setting(BottomMargin));
+    QRepLabel.setLeftMargin(setting(LeftMargin));
+    QRepLabel.setRightMargin(setting(RightMargin));
+    QRepLabel.setColumnSpace(setting(ColumnSpace));
 }
 
 void TfrmQrAWB_6::qrbHeaderBeforePrint(Band& Sender, bool& PrintBand)

@@ -111,12 +111,17 @@ QString LoadedLocaleCode()
 
 QLocale SpokenLocale()
 {
-    const QString code = LoadedLocaleCode();
     QLocale locale = QLocale::c();
-    if (code == QLatin1String(LocaleCodes[1]))
+    switch (LanguageIndexOf(LoadedLocaleCode())) {
+    case 1:
         locale = QLocale(QLocale::Hungarian, QLocale::Hungary);
-    else if (code == QLatin1String(LocaleCodes[3]))
+        break;
+    case 3:
         locale = QLocale(QLocale::German, QLocale::Germany);
+        break;
+    default:
+        break;
+    }
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

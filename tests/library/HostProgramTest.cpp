@@ -67,6 +67,16 @@ protected:
         environment.insert(QStringLiteral("PARVEX_COMMON_APPDATA"), hostFolder() + QStringLiteral("no-common-folder"));
         return environment;
     }
+    // The same, for a host whose first call is held where the SQLite client reaches `pauseAt`
+    // ("open" or "commit") while the host calls on `secondFolder` (none when empty).
+    QProcessEnvironment heldAt(const QString& pauseAt, const QString& secondFolder = {}) const
+    {
+        QProcessEnvironment environment = withoutCommonDataFolder();
+        environment.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), pauseAt);
+        if (!secondFolder.isEmpty())
+            environment.insert(QStringLiteral("PARVEX_HOST_SECOND_FOLDER"), secondFolder);
+        return environment;
+    }
     // Runs the sqlite3 shell on a database file, as a program of another system would.
     struct SqlRun {
         int exitCode = -1;
@@ -325,8 +335,7 @@ TEST_F(HostProgramTest, TwoThreadsCallingFirstAtOnceSetUpOnceAndOneCallRuns)
 {
     setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}, {QStringLiteral("DORVIK_OPTINFO"), "B", "y"}});
     const QString folder = ownDataFolder("host");
-    QProcessEnvironment heldAtOpen = withoutCommonDataFolder();
-    heldAtOpen.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("open"));
+    const QProcessEnvironment heldAtOpen = heldAt(QStringLiteral("open"));
     const HostRun run = runProgram(QStringLiteral(PARVEX_HOST_PROGRAM),
                                    {QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("race"), QStringLiteral("service"), folder,
                                     QStringLiteral("-")},
@@ -357,9 +366,7 @@ TEST_F(HostProgramTest, ACallOnAnotherDataFolderWhileOneRunsIsRefused)
     const QString second = ownDataFolder("second");
     const QString job = hostFolder() + QStringLiteral("job.xml");
     ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
-    QProcessEnvironment environment = withoutCommonDataFolder();
-    environment.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("open"));
-    environment.insert(QStringLiteral("PARVEX_HOST_SECOND_FOLDER"), second);
+    const QProcessEnvironment environment = heldAt(QStringLiteral("open"), second);
     struct Case {
         const char* name;
         QStringList arguments;
@@ -427,9 +434,7 @@ TEST_F(HostProgramTest, ARefusedCallLeavesTheRunningCallsDatabaseLocksAlone)
     const QString folder = ownDataFolder("host");
     const QString job = hostFolder() + QStringLiteral("job.xml");
     ASSERT_TRUE(writeFile(job, jobOf(simpleLabel("2"))));
-    QProcessEnvironment environment = withoutCommonDataFolder();
-    environment.insert(QStringLiteral("PARVEX_HOST_PAUSE_AT"), QStringLiteral("commit"));
-    environment.insert(QStringLiteral("PARVEX_HOST_SECOND_FOLDER"), folder);
+    QProcessEnvironment environment = heldAt(QStringLiteral("commit"), folder);
     environment.insert(QStringLiteral("PARVEX_HOST_WAIT"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PARVEX_HOST_KEEP_LOADED"), QStringLiteral("1"));
     QProcess host;
