@@ -1,6 +1,8 @@
 // Prints how long the import of an XML job takes for 100, 1,000 and 6,000 labels in groups of
 // six, and where the time goes. The cost must grow in proportion to the labels: 6,000 labels
-// within twelve times the time of 1,000.
+// within twelve times the time of 1,000. A group's size must not cost more than its labels: one
+// LABEL of 9,999 labels within twice the time of 9,996 labels in groups of six, imported and
+// printed up to the print system (here one that is not there, so that no page is made).
 #include "library/XmlJobDocument.h"
 #include "library/uXMLData.h"
 
@@ -11,7 +13,7 @@
 #include "bench/BenchTiming.h"
 #include "bench/BenchXmlJob.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,6 +46,20 @@ double importJob(TdmDB& db, const QByteArray& job)
         if (!TPvXMLData::ImportXML(job.constData(), int32_t(job.size())))
             std::fprintf(stderr, "the import failed\n");
     });
+}
+
+// The silent print of a job as a host's call makes it, up to the print system, which does not
+// answer: the import, then the print command's piece numbers and barcode texts and the layout's
+// start. Its box is counted, not shown.
+double printUpToThePrintSystem(TdmDB& db, const QByteArray& job, int& boxes)
+{
+    platform::setMessageBoxHandler([&boxes](const platform::MessageBoxRequest&) {
+        ++boxes;
+        return int(platform::mrOk);
+    });
+    const double ms = bestOf([&] { emptySheet(db); }, [&] { TPvXMLData::PrintJob(job.constData(), int32_t(job.size())); });
+    platform::setMessageBoxHandler({});
+    return ms;
 }
 
 // The job parsed and its LABELs read, nothing written.
@@ -100,7 +116,11 @@ double withExpandGroup(TdmDB& db, int groups)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A print system that is not there: the silent print stops where it would reach it.
+    qputenv("CUPS_SERVER", "/nonexistent/parvex-bench/cups.sock");
+    QApplication app(argc, argv);
     bench::BenchDataModule module(HostDir);
     if (!module.ready())
         return 1;
@@ -116,6 +136,28 @@ int main(int argc, char** argv)
                     static_cast<long long>(job.size()), times[labels], times[labels] * 1000 / labels);
     }
     std::printf("  ratio 6000/1000 labels: %.1f (proportional: 6.0; required: at most 12)\n", times[6000] / times[1000]);
+
+    std::printf("One big group against many small ones, best of %d (ms):\n", Repeats);
+    std::printf("  %-32s %10s %28s\n", "", "import", "import and print (no queue)");
+    struct Job {
+        const char* name;
+        QByteArray text;
+        double import = 0, print = 0;
+    };
+    Job jobs[] = {{"9996 labels in 1666 groups of 6", jobOf(9996)},
+                  {"9999 labels in one group", jobOf(9999, 9999)},
+                  {"3333 labels in one group", jobOf(3333, 3333)}};
+    int boxes = 0;
+    for (Job& job : jobs) {
+        job.import = importJob(db, job.text);
+        job.print = printUpToThePrintSystem(db, job.text, boxes);
+        std::printf("  %-32s %10.2f %28.2f\n", job.name, job.import, job.print);
+    }
+    std::printf("  ratio one group/groups of 6:   import %.1f, print %.1f (required: at most 2)\n",
+                jobs[1].import / jobs[0].import, jobs[1].print / jobs[0].print);
+    std::printf("  ratio one group of 9999/3333:  import %.1f, print %.1f (proportional: 3.0)\n",
+                jobs[1].import / jobs[2].import, jobs[1].print / jobs[2].print);
+    std::printf("  (%d boxes of the print system that does not answer, one a print)\n", boxes);
 
     std::printf("Where the time of 6000 labels (1000 groups) goes:\n");
     const QByteArray big = jobOf(6000);

@@ -8,16 +8,6 @@
 #include <algorithm>
 
 namespace platform::db {
-namespace {
-
-QString quoted(const QString& identifier)
-{
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
-} // namespace
 
 Query::Query(Connection& connection) : connection_(connection) {}
 
@@ -59,7 +49,7 @@ void Query::open()
         row.reserve(size_t(columns + calculatedNames_.size()));
         for (int i = 0; i < columns; ++i)
             row.push_back(statement.column(i));
-        row.resize(size_t(columns + calculatedNames_.size()));
+        row.resize(size_t(columns + calculatedNames_.size()) + 1);  // the row id, not known yet
         rows.push_back(std::move(row));
     }
 
@@ -84,6 +74,7 @@ void Query::open()
     fieldNames_ << calculatedNames_;
 
     rows_ = std::move(rows);
+    rowidsLearnt_ = false;
     rowsChanged();
     state_ = State::Browse;
     changesSeen_ = connection_.changeCount();
@@ -254,7 +245,7 @@ void Query::insert()
 {
     requireOpen();
     checkBrowseMode();
-    editBuffer_.assign(size_t(fieldCount()), Value());
+    editBuffer_.assign(size_t(fieldCount()) + 1, Value());
     editOriginal_.clear();
     modified_ = false;
     current_ = std::min(current_, recordCount());
@@ -303,29 +294,29 @@ void Query::post()
     if (state_ == State::Insert) {
         QString sql;
         if (columns.isEmpty()) {
-            sql = QStringLiteral("insert into %1 default values").arg(quoted(table_));
+            sql = QStringLiteral("insert into %1 default values").arg(quotedIdentifier(table_));
         } else {
             QStringList names, marks;
             for (const QString& c : columns) {
-                names << quoted(c);
+                names << quotedIdentifier(c);
                 marks << QStringLiteral("?");
             }
             sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                      .arg(quoted(table_), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+                      .arg(quotedIdentifier(table_), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
         Statement statement(connection_, sql);
         statement.bind(values);
         statement.execute();
         rowid = connection_.api().last_insert_rowid(connection_.handle());
     } else {
-        rowid = locateRowid(editOriginal_);
+        rowid = locateRowid(editOriginal_, rowidOf(current_));
         if (!columns.isEmpty()) {
             QStringList sets;
             for (const QString& c : columns)
-                sets << quoted(c) + QStringLiteral("=?");
+                sets << quotedIdentifier(c) + QStringLiteral("=?");
             values.push_back(Value(rowid));
             Statement statement(connection_, QStringLiteral("update %1 set %2 where rowid=?")
-                                                  .arg(quoted(table_), sets.join(QLatin1Char(','))));
+                                                  .arg(quotedIdentifier(table_), sets.join(QLatin1Char(','))));
             statement.bind(values);
             statement.execute();
         }
@@ -338,6 +329,7 @@ void Query::post()
     for (int i = 0; i < storedFieldCount_; ++i)
         if (!originColumns_[i].isEmpty())
             row[size_t(i)] = stored[size_t(i)];
+    row[size_t(rowidSlot())] = Value(rowid);
     if (state_ == State::Insert)
         rows_.insert(rows_.begin() + current_, std::move(row));
     else
@@ -365,8 +357,8 @@ void Query::remove()
     cancel();
     writeBackTable();
     const bool inStepBefore = isInStep();
-    const qint64 rowid = locateRowid(rows_[size_t(current_)]);
-    Statement statement(connection_, QStringLiteral("delete from %1 where rowid=?").arg(quoted(table_)));
+    const qint64 rowid = locateRowid(rows_[size_t(current_)], rowidOf(current_));
+    Statement statement(connection_, QStringLiteral("delete from %1 where rowid=?").arg(quotedIdentifier(table_)));
     statement.bind({Value(rowid)});
     statement.execute();
     rows_.erase(rows_.begin() + current_);
@@ -382,13 +374,14 @@ void Query::takeInRowsAfter(qint64 rowid)
     requireOpen();
     checkBrowseMode();
     writeBackTable();
-    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid>? order by rowid")
-                                         .arg(storedFieldList(), quoted(table_)));
+    Statement statement(connection_, QStringLiteral("select %1,rowid from %2 where rowid>? order by rowid")
+                                         .arg(storedFieldList(), quotedIdentifier(table_)));
     statement.bind({Value(rowid)});
     while (statement.step()) {
-        Row row(static_cast<size_t>(fieldCount()));
+        Row row(static_cast<size_t>(fieldCount()) + 1);
         for (int i = 0; i < storedFieldCount_; ++i)
             row[size_t(i)] = statement.column(i);
+        row[size_t(rowidSlot())] = statement.column(storedFieldCount_);
         rows_.push_back(std::move(row));
         rowsChanged();
         current_ = recordCount() - 1;
@@ -459,18 +452,28 @@ void Query::writeBackTable()
         throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
 }
 
-qint64 Query::locateRowid(const Row& original) const
+qint64 Query::locateRowid(const Row& original, const Value& rowid) const
 {
     QStringList conditions;
     Params values;
     for (int i = 0; i < storedFieldCount_; ++i) {
         if (originColumns_[i].isEmpty())
             continue;
-        conditions << quoted(originColumns_[i]) + QStringLiteral(" is ?");
+        conditions << quotedIdentifier(originColumns_[i]) + QStringLiteral(" is ?");
         values.push_back(original[size_t(i)]);
     }
-    Statement statement(connection_, QStringLiteral("select rowid from %1 where %2 limit 1")
-                                         .arg(quoted(table_), conditions.join(QStringLiteral(" and "))));
+    const QString where = conditions.join(QStringLiteral(" and "));
+    // The row's own id when it is known, still with every value as it was read: the row is found
+    // at once, and one that has changed since is not taken for it.
+    if (!rowid.isNull()) {
+        Statement statement(connection_, QStringLiteral("select rowid from %1 where rowid=? and %2").arg(quotedIdentifier(table_), where));
+        Params withRowid{rowid};
+        withRowid.insert(withRowid.end(), values.begin(), values.end());
+        statement.bind(withRowid);
+        if (statement.step())
+            return statement.column(0).toInt64();
+    }
+    Statement statement(connection_, QStringLiteral("select rowid from %1 where %2 limit 1").arg(quotedIdentifier(table_), where));
     statement.bind(values);
     if (!statement.step())
         throw EDatabaseError(QStringLiteral("Row cannot be located for updating. "
@@ -482,13 +485,13 @@ QString Query::storedFieldList() const
 {
     QStringList names;
     for (int i = 0; i < storedFieldCount_; ++i)
-        names << (originColumns_[i].isEmpty() ? QStringLiteral("null") : quoted(originColumns_[i]));
+        names << (originColumns_[i].isEmpty() ? QStringLiteral("null") : quotedIdentifier(originColumns_[i]));
     return names.join(QLatin1Char(','));
 }
 
 Query::Row Query::readRow(qint64 rowid) const
 {
-    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid=?").arg(storedFieldList(), quoted(table_)));
+    Statement statement(connection_, QStringLiteral("select %1 from %2 where rowid=?").arg(storedFieldList(), quotedIdentifier(table_)));
     statement.bind({Value(rowid)});
     Row row(static_cast<size_t>(storedFieldCount_));
     if (statement.step())

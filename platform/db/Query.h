@@ -107,6 +107,7 @@ public:
     void setOnCalcFields(std::function<void(Query&)> handler);
 
 private:
+    // The fields of a row, then its row id in its table where known (null otherwise).
     using Row = std::vector<Value>;
     // locate's index of the values of one field: the first row of each (QueryLocate.cpp).
     struct LocateIndex {
@@ -126,7 +127,15 @@ private:
     void requireRow() const;
     void calculate(int row);
     void writeBackTable();
-    qint64 locateRowid(const Row& original) const;
+    // The row id of the table's row that holds `original`'s values: the row `rowid` when it still
+    // holds them, else the first that does.
+    qint64 locateRowid(const Row& original, const Value& rowid) const;
+    // Where a row keeps its row id: after its fields.
+    int rowidSlot() const { return fieldCount(); }
+    // The row id of row recNo, learnt for every row held at the first need; null for a row that
+    // its table no longer holds as it was read (QueryRowids.cpp).
+    Value rowidOf(int recNo);
+    void learnRowids();
     // The select list of the stored fields: their table columns, null for the others.
     QString storedFieldList() const;
     Row readRow(qint64 rowid) const;
@@ -159,6 +168,7 @@ private:
     QString indexFieldNames_;
     qint64 changesSeen_ = -1;  // the connection's change count when the rows were last in step
     std::optional<LocateIndex> locateIndex_;  // made by the first locate on the rows held
+    bool rowidsLearnt_ = false;  // the ids of the rows the statement read have been looked for
 };
 
 } // namespace platform::db

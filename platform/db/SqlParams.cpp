@@ -55,4 +55,11 @@ PositionalSql toPositional(const QString& sql)
     return out;
 }
 
+QString quotedIdentifier(const QString& identifier)
+{
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 } // namespace platform::db

@@ -15,4 +15,7 @@ struct PositionalSql {
 
 PositionalSql toPositional(const QString& sql);
 
+// An identifier in double quotes, any double quote in it doubled.
+QString quotedIdentifier(const QString& identifier);
+
 } // namespace platform::db

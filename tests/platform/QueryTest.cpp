@@ -394,6 +394,38 @@ TEST_F(QueryTest, AChangedRowThatCannotBeWrittenStopsTheStepAndKeepsItsChanges)
     EXPECT_EQ(q.field(QStringLiteral("cValue")), Value("mine"));
 }
 
+// Each row's edit and delete reach the table row it was read from, twins included; a row changed
+// since it was read is refused rather than written over, however the query found its rows before.
+TEST_F(QueryTest, EditsAndDeletesReachTheRowReadAndRefuseOneChangedSince)
+{
+    connection.executeDirect(QStringLiteral("insert into config values ('A', 1)"));  // a twin of A
+    Query q(connection);
+    q.setSql(QStringLiteral("select * from config order by rowid"));
+    q.open();
+    for (const int row : {0, 3}) {
+        q.moveTo(row);
+        q.edit();
+        q.setField(1, Value(QStringLiteral("row %1").arg(row)));
+        q.post();
+    }
+    connection.executeDirect(QStringLiteral("update config set cValue='theirs' where cMegNev='B'"));
+    q.moveTo(1);
+    q.edit();
+    q.setField(1, Value("mine"));
+    EXPECT_THROW(q.post(), EDatabaseError);
+    q.cancel();
+    q.moveTo(2);
+    q.remove();
+
+    Query check(connection);
+    check.setSql(QStringLiteral("select cMegNev || '=' || ifnull(cValue, 'null') from config order by rowid"));
+    check.open();
+    QStringList rows;
+    for (; !check.eof(); check.next())
+        rows << check.field(0).toString();
+    EXPECT_EQ(rows, (QStringList{"A=row 0", "B=theirs", "A=row 3"}));
+}
+
 TEST_F(QueryTest, DeletingWhileInsertingGivesUpOnlyTheNewRow)
 {
     Query q(connection);
