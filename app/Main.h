@@ -250,10 +250,20 @@ private:
     // The tiles of the rows as they stand, without writing anything; the page, the selected
     // slot and the entry fields stay as they are where the rows allow.
     void ShowSheetAsStored();
+    // What a refresh that chooses the next empty slot does when no slot is empty.
+    enum class WhenSheetFull {
+        SelectFirstSlot,  // shows the sheet from its start
+        OpenNewPage,      // the next entry goes on a new page after the last label
+    };
     // RefreshLabels, choosing the next empty slot after the given position (nothing: no choice).
-    void RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter);
+    void RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, WhenSheetFull WhenFull);
+    // The position after which a refresh looks for the next empty slot: the selected slot's.
+    int ReselectAfterSelected() const;
     // A tile per row of the label table, and the page spin edit's range to match.
     void FillSheet();
+    // Appends an empty page to a sheet whose every slot holds a label; the position of its first
+    // slot.
+    int OpenPageAfterLastLabel();
     int SlotsPerPage() const;
     int PageOfSlot(int Slot) const;
     // Selects the tile of a slot as a click would, then shows its page.

@@ -174,7 +174,7 @@ void TF_Main::B_AddClick()
         UpdateSampleBarcode(E_AWB->Text());
 
         // On to the next empty slot after this one.
-        RebuildSheet(true, slot - 1);
+        RebuildSheet(true, slot - 1, WhenSheetFull::OpenNewPage);
 
         if (CB_Cons->isChecked() && sciLabels->HasSelection() && SlotIsEmpty(sciLabels->GetSelectedId() - 1)
             && !savedRow.isNull())

@@ -103,7 +103,9 @@ void TF_Main::NewSessionClick()
 
 void TF_Main::RefreshView()
 {
-    RefreshLabels(true, true);
+    // A start, an import or a change to every group shows the sheet from its first page: a full
+    // sheet gets no page of its own for the next entry here.
+    RebuildSheet(true, ReselectAfterSelected(), WhenSheetFull::SelectFirstSlot);
     // The first slot of the page shown.
     sciLabels->SelectIndex(0);
     UpdateSampleBarcode(E_AWB->Text());
@@ -111,13 +113,15 @@ void TF_Main::RefreshView()
 
 void TF_Main::RefreshLabels(bool RenumberRows, bool Reselect)
 {
-    std::optional<int> after;
-    if (Reselect)
-        after = sciLabels->HasSelection() ? sciLabels->GetSelectedId() - 1 : 0;
-    RebuildSheet(RenumberRows, after);
+    RebuildSheet(RenumberRows, Reselect ? std::optional(ReselectAfterSelected()) : std::nullopt, WhenSheetFull::OpenNewPage);
 }
 
-void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter)
+int TF_Main::ReselectAfterSelected() const
+{
+    return sciLabels->HasSelection() ? sciLabels->GetSelectedId() - 1 : 0;
+}
+
+void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, WhenSheetFull WhenFull)
 {
     const int perPage = SlotsPerPage();
     TdmDB& db = *dmDB;
@@ -145,9 +149,12 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter)
     // The tiles stand in slot order until a page is shown, so a position is a tile's index.
     const int firstEmpty = FirstEmptySlotAfter(*ReselectAfter);
     int position = 0;
-    if (db.QueryScalar(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}).toInt() > 0
-        && HasEmptySlot())
-        position = firstEmpty;  // -1: every slot after the selected one holds a label
+    if (db.QueryScalar(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}).toInt() > 0) {
+        if (HasEmptySlot())
+            position = firstEmpty;  // -1: every slot after the selected one holds a label
+        else if (WhenFull == WhenSheetFull::OpenNewPage && !SlotIsEmpty(0))
+            position = OpenPageAfterLastLabel();
+    }
     if (position >= 0)
         sciLabels->SelectIndex(position);
     const int page = position >= 0 ? position / perPage + 1 : 1;
@@ -155,6 +162,17 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter)
         ShowPage(page);
     else
         seLabelsPage->setValue(page);
+}
+
+int TF_Main::OpenPageAfterLastLabel()
+{
+    // Every slot holds a label: the next entry must not land on one of them (the first, as the
+    // selection would otherwise fall back to), which would overwrite a shipment nobody chose to
+    // change. It goes on a page of its own after the last label; a page left empty is not printed.
+    const int position = dmDB->qryLabels.recordCount();
+    dmDB->AddEmptyLabels(SlotsPerPage());
+    FillSheet();
+    return position;
 }
 
 void TF_Main::FillSheet()

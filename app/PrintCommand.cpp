@@ -50,10 +50,16 @@ void WriteBarcodeTexts(TdmDB& db)
     });
 }
 
-void PrintSheet(const char* view, void (*executeStandard)(platform::db::Query*),
+void PrintSheet(const char* view, int perPage, void (*executeStandard)(platform::db::Query*),
                 void (*executeForwarder)(platform::db::Query*))
 {
-    const auto query = dmDB->OpenQuery(QStringLiteral("select * from %1 order by OrderToPage").arg(QLatin1String(view)), {});
+    // The pages up to the last that holds a label: pages left empty after it (one kept for the
+    // next entry) would come out as blank sheets.
+    const qint64 lastLabel = platform::db::asInteger(dmDB->QueryScalarDef(
+        QStringLiteral("select ifnull(max(SlotIndex),0) from %1 where ifnull(AWB,'')!=''").arg(QLatin1String(view)), {}, Value(0)));
+    const qint64 printedSlots = (lastLabel / perPage + 1) * perPage;
+    const auto query = dmDB->OpenQuery(
+        QStringLiteral("select * from %1 where SlotIndex< :printed order by OrderToPage").arg(QLatin1String(view)), {Value(printedSlots)});
     if (dmDB->OmbrelMod() && dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(0)).toBool())
         executeForwarder(query.get());
     else
@@ -89,7 +95,7 @@ void PrintLabels(int labelsPerPage)
     db.ExecuteDirect(QLatin1String(NumberPieces));
     WriteBarcodeTexts(db);
     if (labelsPerPage == 4)
-        PrintSheet("v_4PageLabelToPrint", &TfrmQrAWB_4::Execute, &TfrmQrAWB_Dorvik_4::Execute);
+        PrintSheet("v_4PageLabelToPrint", 4, &TfrmQrAWB_4::Execute, &TfrmQrAWB_Dorvik_4::Execute);
     else
-        PrintSheet("v_6PageLabelToPrint", &TfrmQrAWB_6::Execute, &TfrmQrAWB_Dorvik_6::Execute);
+        PrintSheet("v_6PageLabelToPrint", 6, &TfrmQrAWB_6::Execute, &TfrmQrAWB_Dorvik_6::Execute);
 }

@@ -183,7 +183,8 @@ TEST_F(DataEntryTest, CopiesTakeTheFollowingSlotsAndPushLabelsBack)
 
 // Without a selected slot (every slot after the last entry holds a label, an earlier one is
 // empty) the group takes the first run of empty slots long enough for it, else the slots after
-// the last label; no label moves and no page is opened while the sheet has room.
+// the last label; no label moves and no page is opened while the sheet has room. An entry that
+// fills the last empty slot opens a page for the next one.
 TEST_F(DataEntryTest, WithoutASelectedSlotTheGroupTakesTheFirstEmptySlotsThatHoldIt)
 {
     struct Case {
@@ -193,7 +194,7 @@ TEST_F(DataEntryTest, WithoutASelectedSlotTheGroupTakesTheFirstEmptySlotsThatHol
         const char* sheet;
     };
     const Case cases[] = {
-        {"one label into the first empty slot", "a.cdefghijkl", 1, "amcdefghijkl"},
+        {"one label into the first empty slot", "a.cdefghijkl", 1, "amcdefghijkl......"},
         {"two labels into the first two empty slots in a row", "a.c..fghijkl", 2, "a.cmmfghijkl"},
         {"no room: after the last label", "a.cdefghijkl", 2, "a.cdefghijklmm...."},
     };

@@ -243,7 +243,9 @@ TEST_F(PrintedForwarderSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndF
     for (const int perPage : {6, 4}) {
         SCOPED_TRACE(perPage);
         const PrintedSheet printed = printAndRead(perPage, [&] { PrintLabels(perPage); }, perPage == 4 ? 566 : 372);
-        EXPECT_EQ(printed, expectedSheet(perPage, bySlot));
+        // Four a page, the third page holds no label: it is not printed as a blank sheet.
+        const std::vector<QStringList> printedSlots(bySlot.begin(), bySlot.begin() + (perPage == 4 ? 8 : 12));
+        EXPECT_EQ(printed, expectedSheet(perPage, printedSlots));
         EXPECT_TRUE(sheet.boxes.boxes().empty());
     }
 }

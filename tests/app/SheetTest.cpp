@@ -112,13 +112,17 @@ TEST_F(SheetTest, ARefreshSelectsTheNextEmptySlotAfterTheSelectedOne)
         int selected;
         int expected;  // -1: none
         int page;
+        const char* sheet;
     };
     const Case cases[] = {
-        {"after slot 3, slots 4 to 6 empty", "abc...", 3, 4, 1},
-        {"on the next page", "abcdefg.....", 7, 8, 2},
-        {"none after it, an earlier one empty: nothing selected, page 1", "a.cdefghijkl", 12, -1, 1},
-        {"no empty slot after slot 1", ".bcdef", 3, 1, 1},
-        {"no label at all", "......", 4, 1, 1},
+        {"after slot 3, slots 4 to 6 empty", "abc...", 3, 4, 1, "abc..."},
+        {"on the next page", "abcdefg.....", 7, 8, 2, "abcdefg....."},
+        {"none after it, an earlier one empty: nothing selected, page 1", "a.cdefghijkl", 12, -1, 1, "a.cdefghijkl"},
+        {"no empty slot after slot 1", ".bcdef", 3, 1, 1, ".bcdef"},
+        {"no label at all", "......", 4, 1, 1, "......"},
+        // Never a slot that holds a label: the next entry would overwrite it.
+        {"every slot a label: a new page after the last", "abcdef", 3, 7, 2, "abcdef......"},
+        {"every slot of two pages a label", "abcdefghijkl", 12, 13, 3, "abcdefghijkl......"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +131,7 @@ TEST_F(SheetTest, ARefreshSelectsTheNextEmptySlotAfterTheSelectedOne)
         window->RefreshView();
         select(*window, c.selected);
         window->RefreshLabels(true, true);
+        EXPECT_EQ(sheet(), QLatin1String(c.sheet));
         EXPECT_EQ(window->sciLabels->GetSelectedId(), c.expected);
         EXPECT_EQ(window->seLabelsPage->value(), c.page);
         if (c.expected != -1) {
