@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,20 +25,19 @@ namespace {
     fail(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// Writes all of `bytes` to `fd`; 0, or the errno of the failure.
-int writeAll(int fd, const QByteArray& bytes)
+// Writes the `size` bytes at `data` to `fd` from `offset` on; 0, or the errno of the failure.
+int writeAllAt(int fd, const char* data, qsizetype size, off_t offset)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
         data += written;
-        left -= written;
+        size -= written;
+        offset += written;
     }
     return 0;
 }
@@ -74,18 +74,42 @@ int syncAndClose(int fd, int error)
     return closeAfter(fd, error);
 }
 
+// The file of that name opened for writing in place: a link is not followed and a FIFO is not
+// waited on. Its descriptor, or -1 with errno set.
+int openInPlace(const QByteArray& target)
+{
+    return ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Makes the file `fd`, of `earlierSize` bytes, hold exactly `bytes`, synced; 0, or the errno of
+// the failure. Until the new text is sure to fit the earlier one stays whole: what lies beyond the
+// earlier end is written and synced first, and taken back when it does not fit; overwriting the
+// start then takes no new room.
+int overwrite(int fd, const QByteArray& bytes, off_t earlierSize)
+{
+    const off_t size = bytes.size();
+    if (size > earlierSize) {
+        int error = writeAllAt(fd, bytes.constData() + earlierSize, size - earlierSize, earlierSize);
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (error != 0) {
+            // The earlier length back; why the text did not fit is the failure to tell.
+            [[maybe_unused]] const bool restored = ::ftruncate(fd, earlierSize) == 0;
+            return error;
+        }
+    }
+    if (const int error = writeAllAt(fd, bytes.constData(), std::min(size, earlierSize), 0); error != 0)
+        return error;
+    if (size < earlierSize && ::ftruncate(fd, size) != 0)
+        return errno;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
 // A folder that takes no new file, or a file whose owner the process cannot give a new one, may
 // still hold a file of that name that can be written, as the callers always could. Only a regular
-// file with no other name is written; a link is not followed and a FIFO is not waited on.
-// `createError` is why no new file could be made, 0 when one could.
-void writeInPlace(const QString& path, const QByteArray& target, const QByteArray& bytes, int createError)
+// file with no other name is written, through `fd` from openInPlace.
+void writeInPlace(const QString& path, int fd, const QByteArray& bytes)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (createError != 0)
-            fail("create", path, createError);  // why there is no new file tells the most
-        fail("write", path, errno);
-    }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
@@ -96,7 +120,7 @@ void writeInPlace(const QString& path, const QByteArray& target, const QByteArra
         ::close(fd);
         fail("write", path, QStringLiteral("not a regular file with a single link"));
     }
-    const int error = syncAndClose(fd, ::ftruncate(fd, 0) == 0 ? writeAll(fd, bytes) : errno);
+    const int error = closeAfter(fd, overwrite(fd, bytes, status.st_size));
     if (error != 0)
         fail("write", path, error);
 }
@@ -125,6 +149,15 @@ bool takeOver(int fd, const struct stat& earlier)
     return ::fchmod(fd, earlier.st_mode & 07777) == 0;
 }
 
+// Gives the new file `fd`, which stays the process's own, the permission bits of `earlier` and,
+// where the process may give it, its group; 0, or the errno of the failure.
+int takeGroupAndMode(int fd, const struct stat& earlier)
+{
+    // A group that the process is not a member of cannot be given: the new file keeps its own.
+    [[maybe_unused]] const bool groupGiven = ::fchown(fd, uid_t(-1), earlier.st_gid) == 0;
+    return ::fchmod(fd, earlier.st_mode & 07777) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 void replaceFile(const QString& path, const QByteArray& bytes)
@@ -137,19 +170,35 @@ void replaceFile(const QString& path, const QByteArray& bytes)
         const int error = errno;
         if (error != EACCES && error != EPERM && error != EROFS)
             fail("create", path, error);
-        writeInPlace(path, target, bytes, error);
+        const int inPlace = openInPlace(target);
+        if (inPlace < 0)
+            fail("create", path, error);  // why there is no new file tells the most
+        writeInPlace(path, inPlace, bytes);
         return;
     }
     // A file that was there keeps its owner, group and mode; where the new file cannot have them
     // (a file of another user), the file itself is written, so that its owner can still write it.
+    // Where it cannot be written either, the new file takes its place all the same, as the
+    // process's own, lest a file that another user left stop every call.
+    int refusedInPlace = 0;
+    int error = 0;
     if (earlier && !takeOver(fd, *earlier)) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        writeInPlace(path, target, bytes, 0);
-        return;
+        const int inPlace = openInPlace(target);
+        refusedInPlace = inPlace < 0 ? errno : 0;
+        if (refusedInPlace != EACCES && refusedInPlace != EPERM) {
+            ::close(fd);
+            ::unlink(temporary.constData());
+            if (inPlace < 0)
+                fail("write", path, refusedInPlace);
+            writeInPlace(path, inPlace, bytes);
+            return;
+        }
+        error = takeGroupAndMode(fd, *earlier);
     }
     // The name is taken only by a complete file, whose data is on the disk before the name is.
-    const int error = syncAndClose(fd, writeAll(fd, bytes));
+    if (error == 0)
+        error = writeAllAt(fd, bytes.constData(), bytes.size(), 0);
+    error = syncAndClose(fd, error);
     if (error != 0) {
         ::unlink(temporary.constData());
         fail("write", path, error);
@@ -157,6 +206,9 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.constData());
+        // Where the file could not be written in place either, that is the failure to tell.
+        if (refusedInPlace != 0)
+            fail("write", path, refusedInPlace);
         fail("create", path, renameError);
     }
 }

@@ -11,7 +11,11 @@ namespace platform {
 // The new file has the owner, group and permission bits of a regular file with no other name that
 // stood there (otherwise mode 0666 less the umask and the process's owner). Where the folder takes
 // no new file, or the process may not give the new file that owner or group (another user's file),
-// the existing file is written in place, but only when it is a regular file with no other name.
+// the existing file is written in place, but only when it is a regular file with no other name;
+// its earlier content stays whole until the new bytes are sure to fit, and what was written
+// reaches the disk before the call returns. Where the process may neither give the new file that
+// owner nor write the existing file, the new file takes the name all the same, as the process's
+// own, with the earlier permission bits and, where the process may give it, the earlier group.
 // Raises EFileError "I/O error: cannot create|write <path>: <the system's reason>".
 void replaceFile(const QString& path, const QByteArray& bytes);
 

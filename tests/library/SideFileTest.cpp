@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,24 +57,20 @@ protected:
     QString elsewhere(const char* name) const { return elsewhere_.path() + QLatin1Char('/') + QLatin1String(name); }
     QString outFile() const { return elsewhere("buffer.bin"); }
 
-    // GetServiceXML through the host program. With `readOnlyFolder`, no new file can be made in
-    // the host folder: its mode forbids it, and root runs the host without the capabilities that
-    // would ignore file modes.
-    HostRun service(bool readOnlyFolder) const
+    // GetServiceXML through the host program, under `tracer` when one is given. With
+    // `readOnlyFolder`, no new file can be made in the host folder: its mode forbids it, and root
+    // runs the host without the capabilities that would ignore file modes.
+    HostRun service(bool readOnlyFolder, const QStringList& tracer = {}) const
     {
-        const QStringList arguments{QStringLiteral("service"), hostFolder(), QStringLiteral("-"), outFile()};
-        if (!readOnlyFolder)
-            return runHost(arguments);
+        QStringList command{QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE), QStringLiteral("service"),
+                            hostFolder(), QStringLiteral("-"), outFile()};
+        if (readOnlyFolder && geteuid() == 0)
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-dac_override,-dac_read_search")} + command;
+        command = tracer + command;
         const QString folder = hostFolder();
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        HostRun run;
-        if (geteuid() == 0)
-            run = runProgram(QStringLiteral("setpriv"),
-                             QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
-                                         QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE)}
-                                 + arguments);
-        else
-            run = runHost(arguments);
+        if (readOnlyFolder)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const HostRun run = runProgram(command.takeFirst(), command);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return run;
     }
@@ -148,9 +145,12 @@ TEST_F(SideFileTest, WritesOnlyAFileOfItsOwnAndNeverThroughALink)
 // A side file that the office set up keeps its owner, group and mode through every call, whoever
 // makes it: a file of another user in a folder that only root may write stays that user's, so
 // that his next call still writes it; a file of root's keeps the mode that was set, not the
-// umask's. Root writes anything, so the other user's calls show what the file lets him do. He may
-// not reach the build tree: the host program and the library lie in the host folder.
-TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
+// umask's. A user who can neither give the new file its owner nor write the file still gets his
+// call through where the folder lets him: his new file takes the place of the earlier one, with
+// its mode, and with its group when he is in that group. Root writes anything, so the other
+// user's calls show what the file lets him do. He may not reach the build tree: the host program
+// and the library lie in the host folder.
+TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOfficeSetWherePossible)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to set up files of two users";
@@ -166,19 +166,29 @@ TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
         ASSERT_EQ(::chmod(QFile::encodeName(dataFolder().dataFolder() + QLatin1String(name)).constData(), 0666), 0);
 
     constexpr uid_t Root = 0;
-    constexpr uid_t Nobody = 65534;
+    constexpr uid_t Nobody = 65534;  // whose own group has the same number
+    constexpr gid_t Office = 100;    // a group of which the other user is a member, root is not
+    struct Owner {
+        uid_t user;
+        gid_t group;
+    };
     struct Case {
         const char* name;
         mode_t folderMode;
-        uid_t owner;  // of the side file; its group has the same number
+        Owner owner;  // of the side file that the office set up
         mode_t fileMode;
         std::vector<uid_t> callers;
+        Owner ownerAfter;  // of the side file once the calls wrote it
     };
     const Case cases[] = {
-        {"another user's file in a folder only root may write", 0755, Nobody, 0666, {Root, Nobody, Root}},
-        {"root's file in a folder all may write", 0777, Root, 0666, {Nobody, Root, Nobody}},
-        {"root's file that only root may read", 0755, Root, 0600, {Root}},
-        {"root's file that all may read", 0755, Root, 0664, {Root}},
+        {"another user's file in a folder only root may write", 0755, {Nobody, Nobody}, 0666, {Root, Nobody, Root}, {Nobody, Nobody}},
+        {"root's file in a folder all may write", 0777, {Root, Root}, 0666, {Nobody, Root, Nobody}, {Root, Root}},
+        {"root's file that only root may read", 0755, {Root, Root}, 0600, {Root}, {Root, Root}},
+        {"root's file that all may read", 0755, {Root, Root}, 0664, {Root}, {Root, Root}},
+        {"root's file that only root may write, in a folder all may write", 0777, {Root, Root}, 0644, {Nobody, Root},
+         {Nobody, Nobody}},
+        {"root's file that the other user's group may only read, in a folder all may write", 0777, {Root, Office}, 0640,
+         {Nobody, Root}, {Nobody, Office}},
     };
     const QByteArray side = QFile::encodeName(sideFile());
     for (const Case& c : cases) {
@@ -186,14 +196,14 @@ TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
         ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), c.folderMode), 0);
         QFile::remove(sideFile());
         ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
-        ASSERT_EQ(::chown(side.constData(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chown(side.constData(), c.owner.user, c.owner.group), 0);
         ASSERT_EQ(::chmod(side.constData(), c.fileMode), 0);
         for (const uid_t caller : c.callers) {
             SCOPED_TRACE(caller == Root ? "root's call" : "the other user's call");
             QStringList arguments{program, library, QStringLiteral("service"), hostFolder(), QStringLiteral("-"), QStringLiteral("/dev/null")};
             if (caller != Root)
                 arguments = QStringList{QStringLiteral("--reuid=%1").arg(caller), QStringLiteral("--regid=%1").arg(caller),
-                                        QStringLiteral("--clear-groups")} + arguments;
+                                        QStringLiteral("--groups=%1").arg(Office)} + arguments;
             const HostRun run = runProgram(caller == Root ? arguments.takeFirst() : QStringLiteral("setpriv"), arguments);
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
             EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
@@ -201,8 +211,8 @@ TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
             struct stat status {};
             ASSERT_EQ(::lstat(side.constData(), &status), 0);
             EXPECT_TRUE(S_ISREG(status.st_mode));
-            EXPECT_EQ(status.st_uid, c.owner);
-            EXPECT_EQ(status.st_gid, c.owner);
+            EXPECT_EQ(status.st_uid, c.ownerAfter.user);
+            EXPECT_EQ(status.st_gid, c.ownerAfter.group);
             EXPECT_EQ(status.st_mode & 07777, c.fileMode);
             ASSERT_TRUE(writeBytes(sideFile(), EarlierText));  // so that each call shows that it wrote
         }
@@ -210,50 +220,83 @@ TEST_F(SideFileTest, KeepsTheOwnerGroupAndModeThatTheOfficeSet)
     ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
 }
 
-// The new side file's data is on the disk before it takes the name, so that a power cut never
-// leaves an empty side file where a whole one stood: the calls to the system, as strace sees
-// them, sync the new file between its creation and its rename.
-TEST_F(SideFileTest, TheNewFileReachesTheDiskBeforeItTakesTheName)
+// What the calls to the system, as strace saw them, did with the side file: "open" when a file
+// of its name, or a new file beside it, is opened for writing, then "write", "truncate" and
+// "sync" for that descriptor, "close", and "rename" when the new file takes the name.
+QString sideFileCalls(const QByteArray& trace, const QString& folder)
+{
+    const QRegularExpression opened(
+        QStringLiteral("openat\\([^\"]*\"(%1\\.?Last_Service_xml\\.xml(\\.[0-9a-f]+)?)\", O_WRONLY.* = (\\d+)$")
+            .arg(QRegularExpression::escape(folder)));
+    // "<pid> fsync(5) = 0", or "<pid> fsync(5 <unfinished ...>" where threads meet.
+    const QRegularExpression onDescriptor(QStringLiteral("^(?:\\d+ +)?(\\w+)\\((\\d+)[,) ]"));
+    const QHash<QString, QString> events{{QStringLiteral("write"), QStringLiteral("write")},
+                                         {QStringLiteral("pwrite64"), QStringLiteral("write")},
+                                         {QStringLiteral("ftruncate"), QStringLiteral("truncate")},
+                                         {QStringLiteral("fsync"), QStringLiteral("sync")},
+                                         {QStringLiteral("fdatasync"), QStringLiteral("sync")},
+                                         {QStringLiteral("close"), QStringLiteral("close")}};
+    QStringList calls;
+    QString name;
+    QString descriptor;
+    for (const QString& line : QString::fromUtf8(trace).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = opened.match(line); match.hasMatch() && name.isEmpty()) {
+            name = match.captured(1);
+            descriptor = match.captured(3);
+            calls << QStringLiteral("open");
+        } else if (const QRegularExpressionMatch call = onDescriptor.match(line);
+                   !descriptor.isEmpty() && call.hasMatch() && call.captured(2) == descriptor && events.contains(call.captured(1))) {
+            calls << events.value(call.captured(1));
+            if (calls.last() == QLatin1String("close"))
+                descriptor.clear();  // its number may be given to another file now
+        } else if (!name.isEmpty() && line.contains(QLatin1String("rename")) && line.contains(QLatin1Char('"') + name + QLatin1Char('"'))) {
+            calls << QStringLiteral("rename");
+        }
+    }
+    return calls.join(QLatin1Char(' '));
+}
+
+// Whether the side file is replaced by a new file or written in place, what was written reaches
+// the disk before the call reports success, so that a power cut never leaves an empty or cut side
+// file where a whole one stood: the new file is synced between its creation and its rename, the
+// file written in place after its last write.
+TEST_F(SideFileTest, WhatIsWrittenReachesTheDiskBeforeTheCallEnds)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
         GTEST_SKIP() << "needs strace to see the calls to the system";
-    ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+    if (geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host without root's right to ignore file modes";
+    struct Case {
+        const char* name;
+        bool readOnlyFolder;
+        QString calls;  // a pattern
+    };
+    const Case cases[] = {
+        {"a new file", false, QStringLiteral("^open(( write| truncate)+ sync)+ close rename$")},
+        {"the file itself, in a read-only folder", true, QStringLiteral("^open(( write| truncate)+ sync)+ close$")},
+    };
     const QString trace = elsewhere("trace.txt");
-    const HostRun run = runProgram(QStringLiteral("strace"),
-                                   {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2"),
-                                    QStringLiteral("-o"), trace, QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE),
-                                    QStringLiteral("service"), hostFolder(), QStringLiteral("-"), outFile()});
-    if (run.exitCode != 0 && fileBytes(trace) == "<missing>")
-        GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
-
-    // "openat(AT_FDCWD, "<folder>/.Last_Service_xml.xml.<random>", ...) = <fd>", then the sync of
-    // that descriptor, then the rename onto the side file.
-    const QString folder = QRegularExpression::escape(hostFolder());
-    const QRegularExpression created(QStringLiteral("openat\\([^\"]*\"(%1\\.Last_Service_xml\\.xml\\.[0-9a-f]+)\".* = (\\d+)$").arg(folder));
-    QString temporary;
-    QString descriptor;
-    bool synced = false;
-    bool renamedAfterSync = false;
-    for (const QString& line : QString::fromUtf8(fileBytes(trace)).split(QLatin1Char('\n'))) {
-        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
-            temporary = match.captured(1);
-            descriptor = match.captured(2);
-        } else if (!descriptor.isEmpty() && (line.contains(QStringLiteral("fsync(") + descriptor + QLatin1Char(')'))
-                                             || line.contains(QStringLiteral("fdatasync(") + descriptor + QLatin1Char(')')))) {
-            synced = true;
-        } else if (!temporary.isEmpty() && line.contains(QLatin1String("rename")) && line.contains(temporary)) {
-            renamedAfterSync = synced;
-            break;
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(trace);
+        ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+        const HostRun run = service(c.readOnlyFolder,
+                                    {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-e"),
+                                     QStringLiteral("trace=openat,write,pwrite64,ftruncate,fsync,fdatasync,close,rename,renameat,renameat2"),
+                                     QStringLiteral("-o"), trace});
+        if (run.exitCode != 0 && fileBytes(trace) == "<missing>")
+            GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
+        const QString calls = sideFileCalls(fileBytes(trace), hostFolder());
+        EXPECT_TRUE(QRegularExpression(c.calls).match(calls).hasMatch()) << calls.toStdString() << "\n" << fileBytes(trace).toStdString();
     }
-    ASSERT_FALSE(temporary.isEmpty()) << "no new file beside the side file:\n" << fileBytes(trace).toStdString();
-    EXPECT_TRUE(renamedAfterSync) << fileBytes(trace).toStdString();
 }
 
 // The host folder on a file system with no room left: the box tells why in the system's words,
-// and the side file of the earlier call is still there, whole.
+// and the side file of the earlier call is still there, whole, whether a new file was to take its
+// place or, in a folder that takes no new file, it was to be written in place.
 TEST_F(SideFileTest, AFullDiskIsToldAndTheEarlierSideFileStaysWhole)
 {
     // A text of several pages: more than the earlier side file would free.
@@ -264,34 +307,44 @@ TEST_F(SideFileTest, AFullDiskIsToldAndTheEarlierSideFileStaysWhole)
                                       QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\""), QStringLiteral("sh"), folder});
     if (probe.exitCode != 0)
         GTEST_SKIP() << "needs a mount namespace of its own (unshare -m) and tmpfs mounts: " << probe.err.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host without root's right to ignore file modes";
 
     // In a mount namespace of its own: a small tmpfs over the host folder with the SQLite client
-    // and the earlier side file, filled up, then the call; what it left is copied out.
+    // and the earlier side file, filled up, then the call (in a read-only folder without root's
+    // right to ignore file modes); what it left is copied out.
     const QString script = QStringLiteral(
         "mount -t tmpfs -o size=$2 tmpfs \"$1\" || exit 90\n"
         "cp \"$3\" \"$1/\" && printf '%s' \"$4\" > \"$1/Last_Service_xml.xml\" || exit 91\n"
         "dd if=/dev/zero of=\"$1/filler\" bs=1024 2>/dev/null\n"
-        "\"$5\" \"$6\" service \"$1\" - \"$7\"\n"
+        "if [ \"${10}\" = read-only ]; then\n"
+        "    chmod 500 \"$1\" || exit 92\n"
+        "    as='setpriv --bounding-set=-dac_override,-dac_read_search'\n"
+        "fi\n"
+        "$as \"$5\" \"$6\" service \"$1\" - \"$7\"\n"
         "status=$?\n"
         "cat \"$1/Last_Service_xml.xml\" > \"$8\"\n"
         "ls -A \"$1\" > \"$9\"\n"
         "exit $status\n");
     const QString sqlite = testHostDir() + QStringLiteral("libsqlite3.so.0");
     const qint64 size = QFileInfo(sqlite).size() + 64 * 1024;
-    const HostRun run = runProgram(QStringLiteral("unshare"),
-                                   {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                                    folder, QString::number(size), sqlite, QString::fromLatin1(EarlierText),
-                                    QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE), outFile(),
-                                    elsewhere("after.xml"), elsewhere("listing.txt")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith("OutLen=")) << run.out.toStdString();
-    const QList<QByteArray> boxes = boxLines(run.err);
-    ASSERT_EQ(boxes.size(), 1) << run.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(boxes[0]),
-              QStringLiteral("Error: GetServiceXML: EFileError I/O error: cannot write ") + sideFile() + QStringLiteral(": No space left on device"));
-    EXPECT_EQ(fileBytes(elsewhere("after.xml")), EarlierText);
-    EXPECT_EQ(sorted(QString::fromUtf8(fileBytes(elsewhere("listing.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)),
-              (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("filler"), QStringLiteral("libsqlite3.so.0")}));
+    for (const char* const folderKind : {"writable", "read-only"}) {
+        SCOPED_TRACE(folderKind);
+        const HostRun run = runProgram(QStringLiteral("unshare"),
+                                       {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                        folder, QString::number(size), sqlite, QString::fromLatin1(EarlierText),
+                                        QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE), outFile(),
+                                        elsewhere("after.xml"), elsewhere("listing.txt"), QLatin1String(folderKind)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("OutLen=")) << run.out.toStdString();
+        const QList<QByteArray> boxes = boxLines(run.err);
+        ASSERT_EQ(boxes.size(), 1) << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(boxes[0]), QStringLiteral("Error: GetServiceXML: EFileError I/O error: cannot write ") + sideFile()
+                                                   + QStringLiteral(": No space left on device"));
+        EXPECT_EQ(fileBytes(elsewhere("after.xml")), EarlierText);
+        EXPECT_EQ(sorted(QString::fromUtf8(fileBytes(elsewhere("listing.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)),
+                  (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("filler"), QStringLiteral("libsqlite3.so.0")}));
+    }
 }
 
 } // namespace
