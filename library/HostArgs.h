@@ -12,7 +12,8 @@ QByteArray hostBytes(const char* text, int32_t length);
 
 // The host folder of one call, named by the bytes the host passed, whatever their encoding (and
 // whatever the encoding of the current folder's name, from which a relative folder is taken at
-// the time of the call).
+// the time of the call). A relative folder names none when the current folder's name cannot be
+// had, as when that folder was removed.
 class HostFolder {
 public:
     HostFolder(const char* folder, int32_t length);

@@ -35,17 +35,18 @@ public:
     // entries, and the job is saved byte for byte in the side file "Last_Input_xml.xml" of the
     // host folder. qryLabels computes no captions meanwhile. True when the job was parsed and had
     // a first LABEL. Nothing escapes: a failure is shown in the import's error box, which names
-    // the side file, and the rows written before it stay (none do where SQLite undoes the job's
-    // one commit: a full disk, an I/O error, no memory, a failed commit). An empty job changes nothing, and nor
-    // does one longer than a job may be, which is refused in the box before it is read, or one
-    // that asks for more than MaxJobLabels labels, refused in the box before anything is written. Needs an
-    // open dmDB. PrintJob (with the print command) calls it, as RunModal does.
+    // the side file when it holds the job, and the rows written before it stay (none do where
+    // SQLite undoes the job's one commit: a full disk, an I/O error, no memory, a failed commit).
+    // An empty job changes nothing, and nor does one longer than a job may be, which is refused
+    // in the box before it is read; one that asks for more than MaxJobLabels labels is saved and
+    // refused in the box before the sheet is touched. Needs an open dmDB. PrintJob (with the
+    // print command) calls it, as RunModal does.
     static bool ImportXML(const char* Xml, int32_t XmlLen);
     // Imports a job (ImportXML) and, when it had a first LABEL, prints the sheet four or six a page
     // as the setting LabelsPerPage says, on the stored printer and tray or after the printer
     // choice, through a main window that is never shown. A job without any LABEL says that there
     // is no label to print; an empty one does nothing. Nothing escapes: a failure of the print is shown
-    // in the import's error box.
+    // in the import's error box, which names the side file when the import saved the job there.
     static void PrintJob(const char* Xml, int32_t XmlLen);
 
     // Empties the label list and the groups, runs ParseLabels and pads the list to whole pages of
@@ -84,18 +85,23 @@ public:
 
 private:
     enum class ImportOutcome { Imported, NoText, NoLabel, Failed };
+    struct ImportResult {
+        ImportOutcome outcome;
+        bool jobSaved;  // the side file was written in this call and holds the job
+    };
     // ImportXML, telling an empty job and a job without any LABEL from one whose import failed and
-    // was shown in the box.
-    static ImportOutcome ImportJob(const char* Xml, int32_t XmlLen);
-    // Raises EXMLDocError, before anything is written, when the LABELs that the import would
+    // was shown in the box, and saying whether the side file holds the job.
+    static ImportResult ImportJob(const char* Xml, int32_t XmlLen);
+    // Raises EXMLDocError, before the sheet is touched, when the LABELs that the import would
     // write ask for more than MaxJobLabels labels in all. The parsed job is kept for ParseLabels;
     // a job that cannot be parsed is left to ParseLabels, whose failure the import reports.
     void RefuseTooManyLabels();
     // Makes the side file `name` in the host folder hold `text`, as a file of its own: nothing
     // is written through a link or a FIFO that stands at the name (platform::replaceFile).
     static void WriteSideFile(const QString& name, const QByteArray& text);
-    // The import's error box: the failure's class name and message, and where the job was saved.
-    static void ShowJobFailure(std::exception_ptr failure) noexcept;
+    // The import's error box: the failure's class name and message, and, when `jobSaved`, where
+    // the job was saved.
+    static void ShowJobFailure(std::exception_ptr failure, bool jobSaved) noexcept;
 
     QByteArray FXml;
     QDomDocument FDocument;  // the parsed FXml, once RefuseTooManyLabels has read it

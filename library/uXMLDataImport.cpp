@@ -96,12 +96,13 @@ qint64 writeLabel(const TXmlLabel& label, qint64 slot)
 
 bool TPvXMLData::ImportXML(const char* Xml, int32_t XmlLen)
 {
-    return ImportJob(Xml, XmlLen) == ImportOutcome::Imported;
+    return ImportJob(Xml, XmlLen).outcome == ImportOutcome::Imported;
 }
 
-TPvXMLData::ImportOutcome TPvXMLData::ImportJob(const char* Xml, int32_t XmlLen)
+TPvXMLData::ImportResult TPvXMLData::ImportJob(const char* Xml, int32_t XmlLen)
 {
     bool imported = false;
+    bool saved = false;
     try {
         // A job too long to import is refused by the length its host declares, before any of it
         // is read: the sheet and the side file stay as they were.
@@ -110,17 +111,19 @@ TPvXMLData::ImportOutcome TPvXMLData::ImportJob(const char* Xml, int32_t XmlLen)
         const LabelCaptionsDetached detached(*dmDB);
         TPvXMLData job(hostBytes(Xml, XmlLen));
         if (job.FXml.isEmpty())
-            return ImportOutcome::NoText;
-        job.RefuseTooManyLabels();
-        // The job is saved whatever became of it; the import's own failure is the one to tell.
+            return {ImportOutcome::NoText, false};
+        // The job is saved whatever became of it, also when it asks for too many labels to touch
+        // the sheet at all; the import's own failure is the one to tell.
         std::exception_ptr failure;
         try {
+            job.RefuseTooManyLabels();
             imported = job.ImportLabels();
         } catch (...) {
             failure = std::current_exception();
         }
         try {
             WriteSideFile(QLatin1String(InputXMLSideFile), job.FXml);
+            saved = true;
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
@@ -128,10 +131,10 @@ TPvXMLData::ImportOutcome TPvXMLData::ImportJob(const char* Xml, int32_t XmlLen)
         if (failure)
             std::rethrow_exception(failure);
     } catch (...) {
-        ShowJobFailure(std::current_exception());
-        return imported ? ImportOutcome::Imported : ImportOutcome::Failed;
+        ShowJobFailure(std::current_exception(), saved);
+        return {imported ? ImportOutcome::Imported : ImportOutcome::Failed, saved};
     }
-    return imported ? ImportOutcome::Imported : ImportOutcome::NoLabel;
+    return {imported ? ImportOutcome::Imported : ImportOutcome::NoLabel, saved};
 }
 
 bool TPvXMLData::ImportLabels()
@@ -218,15 +221,18 @@ bool TPvXMLData::ParseLabels()
     return true;
 }
 
-void TPvXMLData::ShowJobFailure(std::exception_ptr failure) noexcept
+void TPvXMLData::ShowJobFailure(std::exception_ptr failure, bool jobSaved) noexcept
 {
     try {
         const platform::Failure text = platform::describeFailure(failure);
-        const QString sideFile = (dmDB ? dmDB->Folder() : QString()) + QLatin1String(InputXMLSideFile);
         platform::MessageBoxRequest box;
         box.kind = platform::MsgKind::Error;
-        box.text = text.className + QLatin1Char('\r') + text.message + QLatin1Char('\r')
-            + QStringLiteral("Last input xml file location: ") + sideFile;
+        box.text = text.className + QLatin1Char('\r') + text.message;
+        // Only a side file that holds this job is worth pointing at: one that holds an earlier
+        // job would mislead whoever looks there.
+        if (jobSaved)
+            box.text += QLatin1Char('\r') + QStringLiteral("Last input xml file location: ")
+                + (dmDB ? dmDB->Folder() : QString()) + QLatin1String(InputXMLSideFile);
         box.buttons = platform::Ok;
         platform::showMessageBox(box);
     } catch (...) {

@@ -9,9 +9,12 @@
 
 void TPvXMLData::PrintJob(const char* Xml, int32_t XmlLen)
 {
+    bool jobSaved = false;
     try {
         const LabelCaptionsDetached detached(*dmDB);
-        switch (ImportJob(Xml, XmlLen)) {
+        const ImportResult import = ImportJob(Xml, XmlLen);
+        jobSaved = import.jobSaved;
+        switch (import.outcome) {
         case ImportOutcome::NoText:
         case ImportOutcome::Failed:  // the import has shown why
             return;
@@ -27,6 +30,6 @@ void TPvXMLData::PrintJob(const char* Xml, int32_t XmlLen)
         window.LabelsPerPage = LabelsPerPageSetting(*dmDB);
         window.PrintLabels();
     } catch (...) {
-        ShowJobFailure(std::current_exception());
+        ShowJobFailure(std::current_exception(), jobSaved);
     }
 }

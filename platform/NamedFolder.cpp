@@ -30,8 +30,14 @@ NamedFolder::NamedFolder(QByteArray name)
 {
     if (name.isEmpty())
         return;
-    if (!name.startsWith('/'))
-        name.prepend(currentFolderBytes() + '/');
+    if (!name.startsWith('/')) {
+        const QByteArray current = currentFolderBytes();
+        // A current folder whose name cannot be had (it was removed, say) gives a relative name
+        // nothing to count from: "/" and the name would be another folder altogether.
+        if (current.isEmpty())
+            return;
+        name.prepend(current + '/');
+    }
     // A name holding a zero byte is kept for the caller to refuse: the system would read only the
     // part before it.
     if (QByteArrayView(name).isValidUtf8() || name.contains('\0')) {

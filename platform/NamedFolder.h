@@ -17,8 +17,9 @@ public:
     NamedFolder(const NamedFolder&) = delete;
     NamedFolder& operator=(const NamedFolder&) = delete;
 
-    // A full path that names the folder, with a trailing separator; empty for no name, and for a
-    // name in another encoding that names no folder.
+    // A full path that names the folder, with a trailing separator; empty for no name, for a
+    // relative name while the current folder's name cannot be had, and for a name in another
+    // encoding that names no folder.
     const QString& path() const { return path_; }
 
 private:

@@ -95,6 +95,17 @@ protected:
         run.err = shell.readAllStandardError();
         return run;
     }
+    // Runs the host in a working folder that is removed before the host starts, so that the host
+    // cannot learn its name.
+    HostRun runHostWithoutWorkingFolder(const QStringList& arguments) const
+    {
+        const QString gone = hostFolder() + QStringLiteral("gone");
+        QDir().mkpath(gone);
+        return runProgram(QStringLiteral("/bin/sh"),
+                          QStringList{QStringLiteral("-c"), QStringLiteral("cd \"$0\" && rmdir \"$0\" && exec \"$@\""), gone,
+                                      QStringLiteral(PARVEX_HOST_PROGRAM), QStringLiteral(PARVEX_LIBRARY_FILE)}
+                              + arguments);
+    }
     // A service call refused by the single-instance lock: its box alone, and nothing handed out.
     static void expectRefused(const HostRun& run)
     {
@@ -177,6 +188,7 @@ TEST_F(HostProgramTest, ACallOfAnotherUserIsRefused)
     EXPECT_EQ(next.out, "OutLen=" + QByteArray::number(twoRowServiceText().size()) + " OutXml=set\n") << next.err.toStdString();
 }
 
+// A relative folder in a working folder that was removed names no folder: "tmp" is not /tmp.
 TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
 {
     setServiceLevels({{QStringLiteral("DORVIK_OPTINFO"), "A", "x"}});
@@ -185,6 +197,7 @@ TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
         const char* name;
         QStringList arguments;
         QByteArray out;
+        bool workingFolderGone = false;
     };
     const Case cases[] = {
         {"service, null folder with a length", {"service", "NULL", "9", outFile()}, "OutLen=0 OutXml=untouched\n"},
@@ -196,13 +209,16 @@ TEST_F(HostProgramTest, BadArgumentsNeverHurtTheHost)
         {"print, missing folder", {"print", "/no/such/parvex/host", "-"}, ""},
         {"modal, null folder with a length", {"modal", "NULL", "9"}, ""},
         {"modal, missing folder", {"modal", "/no/such/parvex/host", "-"}, ""},
+        {"service, relative folder, working folder gone", {"service", "tmp", "-", outFile()}, "OutLen=0 OutXml=untouched\n", true},
+        {"print, relative folder, working folder gone", {"print", "tmp", "-"}, "", true},
+        {"modal, relative folder, working folder gone", {"modal", "tmp", "-"}, "", true},
         {"free, length 0", {"free", "0"}, "FreeStrMem returned\n"},
         {"free, negative length", {"free", "-1"}, "FreeStrMem returned\n"},
         {"free, memory never handed out", {"free", "5"}, "FreeStrMem returned\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostRun run = runHost(c.arguments);
+        const HostRun run = c.workingFolderGone ? runHostWithoutWorkingFolder(c.arguments) : runHost(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, c.out);
         EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();

@@ -127,7 +127,8 @@ TEST_F(MalformedJobTest, EachJobEndsAsDecided)
 }
 
 // A job longer than a job may be is refused by its declared length, before a byte of it is read:
-// the sheet stays as it was and the side file keeps the job before.
+// the sheet stays as it was, and the side file keeps the job before, so the box does not point
+// at it.
 TEST_F(MalformedJobTest, AJobTooLongIsRefusedBeforeItIsRead)
 {
     const QByteArray tooLong = jobOf(Valid + "<!--" + repeated("x", 16 * 1024 * 1024) + "-->");
@@ -149,9 +150,8 @@ TEST_F(MalformedJobTest, AJobTooLongIsRefusedBeforeItIsRead)
         BoxRecorder boxes;
         EXPECT_FALSE(TPvXMLData::ImportXML(c.xml, c.length));
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("EXMLDocError\rThe XML job is %1 bytes long; a job may have at most 16777216.\r"
-                                                        "Last input xml file location: ").arg(c.length)
-                                              + sideFile());
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  QStringLiteral("EXMLDocError\rThe XML job is %1 bytes long; a job may have at most 16777216.").arg(c.length));
         EXPECT_EQ(sheet(), sheetBefore);
         EXPECT_TRUE(sideFileBytes() == before);
     }
@@ -171,8 +171,9 @@ std::map<QString, QByteArray> filesIn(const QString& folder)
 // A job within every size limit may still ask for hundreds of millions of labels. The labels that
 // the import would write are counted (a group's HAWBPCS, or TOTALPCS when HAWBPCS is 0, up to
 // where the import stops), and a job that asks for more than a job may print is refused before
-// anything is written: the data folder, the sheet and the side file stay as they were.
-TEST_F(MalformedJobTest, AJobThatAsksForTooManyLabelsIsRefusedBeforeAnythingIsWritten)
+// any of it is imported: the data folder and the sheet stay as they were. It was read whole, so
+// the side file holds it, as the box says.
+TEST_F(MalformedJobTest, AJobThatAsksForTooManyLabelsIsSavedButNothingOfItIsImported)
 {
     const QByteArray fullGroup = simpleLabel("9999");
     const QByteArray invalid = labelElement({{"AWB", "125-12345675"}, {"TOTALPCS", "1"}});  // no DEST
@@ -211,7 +212,7 @@ TEST_F(MalformedJobTest, AJobThatAsksForTooManyLabelsIsRefusedBeforeAnythingIsWr
                                      "Nothing of the job was imported.\rLast input xml file location: ").arg(c.asked)
                           + sideFile());
             EXPECT_EQ(sheet(), sheetBefore);
-            EXPECT_TRUE(sideFileBytes() == before);
+            EXPECT_TRUE(sideFileBytes() == c.job);
             EXPECT_TRUE(filesIn(dataFolder().dataFolder()) == dataBefore);
         } else if (c.box.isEmpty()) {
             EXPECT_TRUE(imported);

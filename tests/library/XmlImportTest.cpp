@@ -9,6 +9,7 @@
 #include "support/Recorders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -249,6 +250,7 @@ TEST_F(XmlImportTest, AFailureShowsTheBoxWithTheSideFileAndKeepsTheRowsBefore)
     EXPECT_EQ(sideFileBytes(), job);
 }
 
+// The box names the side file in its error, and points at it no further: it does not hold the job.
 TEST_F(XmlImportTest, ASideFileThatCannotBeWrittenIsToldButTheImportStands)
 {
     ASSERT_TRUE(QDir().mkpath(sideFile()));  // a folder where the file should go
@@ -256,9 +258,37 @@ TEST_F(XmlImportTest, ASideFileThatCannotBeWrittenIsToldButTheImportStands)
     EXPECT_TRUE(import(jobOf(simpleLabel("2"))));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("EFileError\rI/O error: cannot create ") + sideFile()));
-    EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QStringLiteral("\rLast input xml file location: ") + sideFile()));
+    EXPECT_FALSE(boxes.boxes()[0].text.contains(QStringLiteral("Last input xml file location"))) << boxes.boxes()[0].text.toStdString();
     EXPECT_EQ(sheet().size(), 6);
     EXPECT_EQ(groups().size(), 1);
+}
+
+// A silent print that fails after the import (here the sheet's print view is gone) says so in
+// the import's box, which points at the side file only when the side file holds the job.
+TEST_F(XmlImportTest, APrintFailureNamesTheSideFileOnlyWhenItHoldsTheJob)
+{
+    const QByteArray job = jobOf(simpleLabel("2"));
+    const QString savedAt = QStringLiteral("\rLast input xml file location: ") + sideFile();
+    db().ExecSQL(QStringLiteral("drop view v_6PageLabelToPrint"), {});
+    for (const bool sideFileBlocked : {false, true}) {
+        SCOPED_TRACE(sideFileBlocked ? "a folder where the side file should go" : "the side file written");
+        if (sideFileBlocked) {
+            ASSERT_TRUE(QFile::remove(sideFile()));
+            ASSERT_TRUE(QDir().mkpath(sideFile()));
+        }
+        BoxRecorder boxes;
+        TPvXMLData::PrintJob(job.constData(), int32_t(job.size()));
+        ASSERT_EQ(boxes.boxes().size(), sideFileBlocked ? 2u : 1u);
+        const QString printFailure = boxes.boxes().back().text;
+        EXPECT_TRUE(printFailure.contains(QStringLiteral("v_6PageLabelToPrint"))) << printFailure.toStdString();
+        if (sideFileBlocked) {
+            EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("EFileError\r"))) << boxes.boxes()[0].text.toStdString();
+            EXPECT_FALSE(printFailure.contains(QStringLiteral("Last input xml file location"))) << printFailure.toStdString();
+        } else {
+            EXPECT_TRUE(printFailure.endsWith(savedAt)) << printFailure.toStdString();
+            EXPECT_EQ(sideFileBytes(), job);
+        }
+    }
 }
 
 // The thumbnail captions are not computed while the import reads the sheet, and are again after
