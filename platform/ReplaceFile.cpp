@@ -149,12 +149,14 @@ bool takeOver(int fd, const struct stat& earlier)
     return ::fchmod(fd, earlier.st_mode & 07777) == 0;
 }
 
-// Gives the new file `fd`, which stays the process's own, the permission bits of `earlier` and,
-// where the process may give it, its group; 0, or the errno of the failure.
+// Gives the new file `fd`, which stays the process's own, the group of `earlier` and its
+// permission bits, where the process may give it that group; 0, or the errno of the failure.
 int takeGroupAndMode(int fd, const struct stat& earlier)
 {
-    // A group that the process is not a member of cannot be given: the new file keeps its own.
-    [[maybe_unused]] const bool groupGiven = ::fchown(fd, uid_t(-1), earlier.st_gid) == 0;
+    // The bits go only with their group: for the process's own group they could let others write
+    // the file than the office chose. Without it the new file keeps the mode it was made with.
+    if (::fchown(fd, uid_t(-1), earlier.st_gid) != 0)
+        return 0;
     return ::fchmod(fd, earlier.st_mode & 07777) == 0 ? 0 : errno;
 }
 

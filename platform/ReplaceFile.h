@@ -15,7 +15,8 @@ namespace platform {
 // its earlier content stays whole until the new bytes are sure to fit, and what was written
 // reaches the disk before the call returns. Where the process may neither give the new file that
 // owner nor write the existing file, the new file takes the name all the same, as the process's
-// own, with the earlier permission bits and, where the process may give it, the earlier group.
+// own, with the earlier group and permission bits where the process may give it that group (else
+// with the mode it was made with).
 // Raises EFileError "I/O error: cannot create|write <path>: <the system's reason>".
 void replaceFile(const QString& path, const QByteArray& bytes);
 

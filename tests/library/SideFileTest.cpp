@@ -168,6 +168,7 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
     constexpr uid_t Root = 0;
     constexpr uid_t Nobody = 65534;  // whose own group has the same number
     constexpr gid_t Office = 100;    // a group of which the other user is a member, root is not
+    constexpr mode_t TestUmask = 022;
     struct Owner {
         uid_t user;
         gid_t group;
@@ -179,6 +180,7 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
         mode_t fileMode;
         std::vector<uid_t> callers;
         Owner ownerAfter;  // of the side file once the calls wrote it
+        mode_t modeAfter = 0;  // 0: the mode that the office set
     };
     const Case cases[] = {
         {"another user's file in a folder only root may write", 0755, {Nobody, Nobody}, 0666, {Root, Nobody, Root}, {Nobody, Nobody}},
@@ -189,7 +191,12 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
          {Nobody, Nobody}},
         {"root's file that the other user's group may only read, in a folder all may write", 0777, {Root, Office}, 0640,
          {Nobody, Root}, {Nobody, Office}},
+        // Root's group may write it; given to the other user's own group, that mode would let
+        // that group write it: the new file has the mode of any new file instead.
+        {"root's file that root's group may write, in a folder all may write", 0777, {Root, Root}, 0664, {Nobody},
+         {Nobody, Nobody}, 0666 & ~TestUmask},
     };
+    const mode_t umaskBefore = ::umask(TestUmask);
     const QByteArray side = QFile::encodeName(sideFile());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,10 +220,11 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
             EXPECT_TRUE(S_ISREG(status.st_mode));
             EXPECT_EQ(status.st_uid, c.ownerAfter.user);
             EXPECT_EQ(status.st_gid, c.ownerAfter.group);
-            EXPECT_EQ(status.st_mode & 07777, c.fileMode);
+            EXPECT_EQ(status.st_mode & 07777, c.modeAfter != 0 ? c.modeAfter : c.fileMode);
             ASSERT_TRUE(writeBytes(sideFile(), EarlierText));  // so that each call shows that it wrote
         }
     }
+    ::umask(umaskBefore);
     ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
 }
 
