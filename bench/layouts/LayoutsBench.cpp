@@ -4,8 +4,9 @@
 // whole process in the same run. Prints the time per page, the peak memory, where our time goes
 // and the ratio.
 //
-//   bench_layouts                  the table for 600 and 6,000 labels (glabels at 6,000 takes minutes)
-//   bench_layouts one LABELS OUT   one run of ours: fill the sheet, print it to OUT (a PDF)
+//   bench_layouts                       the table for 600 and 6,000 labels (glabels at 6,000 takes minutes)
+//   bench_layouts --skip-glabels-6000   the same without glabels at 6,000
+//   bench_layouts one LABELS OUT        one run of ours: fill the sheet, print it to OUT (a PDF)
 #include "bench/BenchDataFolder.h"
 #include "bench/BenchGlabels.h"
 #include "layouts/ufrmQrAWB_6.h"
@@ -120,17 +121,21 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("one"))
         return runOne(QString::fromLatin1(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
+    const bool skipGlabels6000 = app.arguments().contains(QStringLiteral("--skip-glabels-6000"));
 
     QTemporaryDir work;
     std::printf("Six-a-page sheets to PDF, whole process against whole process:\n");
     for (const int labels : {600, 6000}) {
         runOurs(labels, work.path());  // warm-up: fonts and file caches
         const Figures ours = runOurs(labels, work.path());
-        const Figures theirs = runGlabels(labels, work.path());
+        const bool withGlabels = labels == 600 || !skipGlabels6000;
+        const Figures theirs = withGlabels ? runGlabels(labels, work.path()) : Figures{};
         std::printf("  %5d labels: Parvex %6.2f s, %3d pages, %6.2f ms a page, peak %6.1f MiB\n", labels, ours.wallS,
                     ours.pages, ours.wallS * 1000 / std::max(1, ours.pages), ours.peakMiB);
         std::printf("                 where our time goes: %s\n", qPrintable(ours.detail));
-        if (!theirs.ran) {
+        if (!withGlabels) {
+            std::printf("                 glabels-3-batch: skipped (--skip-glabels-6000)\n");
+        } else if (!theirs.ran) {
             std::printf("                 glabels-3-batch: no comparison, %s\n", qPrintable(theirs.detail));
         } else {
             std::printf("                 glabels-3-batch %8.2f s, %3d pages, peak %6.0f MiB\n", theirs.wallS, theirs.pages,
