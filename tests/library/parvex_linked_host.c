@@ -3,7 +3,7 @@
  * buffered standard output that is written out only at exit.
  *
  *   parvex_linked_host FOLDER */
-#include "library/Parvex.h"
+#include "Parvex.h"
 
 #include <stdio.h>
 #include <string.h>
