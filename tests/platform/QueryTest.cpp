@@ -25,16 +25,19 @@ protected:
         return q.field(0);
     }
 
-    QStringList keys()
+    // The first field of each row of a statement, as texts.
+    QStringList texts(const QString& sql)
     {
         Query q(connection);
-        q.setSql(QStringLiteral("select cMegNev from config order by rowid"));
+        q.setSql(sql);
         q.open();
         QStringList out;
         for (; !q.eof(); q.next())
             out << q.field(0).toString();
         return out;
     }
+
+    QStringList keys() { return texts(QStringLiteral("select cMegNev from config order by rowid")); }
 };
 
 TEST_F(QueryTest, ParametersBindByPositionAndShortListsLeaveTheRestNull)
@@ -417,13 +420,8 @@ TEST_F(QueryTest, EditsAndDeletesReachTheRowReadAndRefuseOneChangedSince)
     q.moveTo(2);
     q.remove();
 
-    Query check(connection);
-    check.setSql(QStringLiteral("select cMegNev || '=' || ifnull(cValue, 'null') from config order by rowid"));
-    check.open();
-    QStringList rows;
-    for (; !check.eof(); check.next())
-        rows << check.field(0).toString();
-    EXPECT_EQ(rows, (QStringList{"A=row 0", "B=theirs", "A=row 3"}));
+    EXPECT_EQ(texts(QStringLiteral("select cMegNev || '=' || ifnull(cValue, 'null') from config order by rowid")),
+              (QStringList{"A=row 0", "B=theirs", "A=row 3"}));
 }
 
 TEST_F(QueryTest, DeletingWhileInsertingGivesUpOnlyTheNewRow)
