@@ -1,8 +1,9 @@
 // Opens the operator window on fresh copies of the supplied database and types three entries
 // into it with the keyboard, each over what the window wrote into the AWB field and each stored
 // with the accelerator of "Data Entry" (Alt+D in English): 2 labels of 125-12345675 to BUD via
-// VIE with 9999 total pieces, with consolidation 2 labels of 020-12345675, then 2 labels of
-// 176-12345675 to FRA without, so that the first page of the sheet shows all three. Then it
+// VIE with 9999 total pieces, with consolidation 2 labels of 020-12345675, then 1 label of
+// 176-12345675 to FRA without, so that the first page of the sheet shows all three and the empty
+// slot after them that the next entry would take. Then it
 // leaves the window to the operator; with --screenshot FILE it saves what the display shows of
 // the window and closes it. --language HUN, DLL or DEU chooses the window's language, the
 // captions of the slots included.
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
         key(Qt::Key_Tab);
         keys(QStringLiteral("2"));
         key(Qt::Key_Tab, Qt::NoModifier, 4);
-        keys(QStringLiteral("2"));
+        keys(QStringLiteral("1"));
         dataEntry(window);
 
         if (options.isSet(screenshot)) {
