@@ -21,7 +21,12 @@ MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage)
     MarginGroup group;
     for (int index = 0; index < FieldCount; ++index) {
         const auto field = Field(index);
-        const std::optional<double> held = Held(db.ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
+        std::optional<double> held = Held(db.ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
+        // A label length of 0 prints the label as designed, and so does the length that the
+        // setting counts from (the forwarder's layouts count from the same). The edit cannot show
+        // 0: it would take it as its shortest length, and a save would store that.
+        if (field == LabelSize && held && *held == 0)
+            held = LayoutMeasures(labelsPerPage, false).nominalMm;
         group.values[size_t(index)] = held ? int(std::lround(*held)) : DialogDefaultOf(labelsPerPage, field);
     }
     return group;

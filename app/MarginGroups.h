@@ -24,7 +24,8 @@ using page_settings::MarginMinimum;
 
 // Reads the group of 4 or 6 labels a page (L4_... or L6_... keys), each missing or empty key
 // with the settings dialog's default, each stored value as the dialog takes it (PageSettings.h),
-// rounded to whole millimetres.
+// rounded to whole millimetres. A label length of 0 (as designed) reads as the length that prints
+// the label as designed: 98 mm for 6, 149 mm for 4 labels a page.
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage);
 // Why the labels of 4 or 6 a page, standard or the forwarder's, would not fit on the A4 sheet
 // with these margins (LabelFit.h): the text to show; empty when they fit.

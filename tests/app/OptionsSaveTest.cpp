@@ -1,6 +1,6 @@
 // The settings dialog's saves, with the printers of the test print scheduler installed: every key
-// written from its control, Apply then Cancel, labels per page, the logo file, failing writes, the
-// language change that ends the run, and the printer choice.
+// written from its control, a stored label length of 0, Apply then Cancel, labels per page, the
+// logo file, failing writes, the language change that ends the run, and the printer choice.
 #include "OptionsFixture.h"
 
 #include "layouts/ufrmPrinterSettings.h"
@@ -134,6 +134,26 @@ TEST_F(OptionsSaveTest, EveryControlIsWrittenToItsKey)
     EXPECT_FALSE(dmDB->ReadConfig(QStringLiteral("ShowPreview"), Value(true)).toBool());
     EXPECT_TRUE(dmDB->ReadConfig(QStringLiteral("DorvikMod"), Value(false)).toBool());
     EXPECT_EQ(dmDB->ReadConfig(QStringLiteral("L4_LabelSize"), Value(0)).toInt(), 142);
+}
+
+// A label length of 0 prints the label as designed; the dialog's shortest length would print it
+// shorter, or be too short for four a page.
+TEST_F(OptionsSaveTest, AStoredLabelLengthOf0ShowsAndIsSavedAsTheLengthOfTheLabelAsDesigned)
+{
+    setConfig("L6_LabelSize", Value(0));
+    setConfig("L4_LabelSize", Value(0));
+    setConfig("L4_TopMargin", Value(0));  // where four a page fits as designed
+    openOptions([&](TF_Options& d) {
+        EXPECT_EQ(d.E_LabelSize->value(), 98);
+        d.R_4Labels->click();
+        EXPECT_EQ(d.E_LabelSize->value(), 149);
+        d.R_6Labels->click();
+        d.B_OK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(config().value(QStringLiteral("L6_LABELSIZE")), QStringLiteral("98"));
+    EXPECT_EQ(config().value(QStringLiteral("L4_LABELSIZE")), QStringLiteral("149"));
+    EXPECT_EQ(boxTexts(), QStringList());
 }
 
 TEST_F(OptionsSaveTest, TheHiddenEditionPageSavesWhatItLoaded)

@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
@@ -87,14 +89,25 @@ TEST_F(RecentMenuKeyboardTest, WithoutAnEntryToTakeTheMenuStartsOnNothingAndEnte
         const char* name;
         bool entry;         // one recent entry stored
         bool fieldEnabled;  // the AWB field, and with it the entries, can be chosen
-    } cases[] = {{"no recent entry", false, true}, {"entries that cannot be chosen", true, false}};
+        const char* style;  // of the menu; null: the application's
+    } cases[] = {
+        {"no recent entry", false, true, nullptr},
+        {"entries that cannot be chosen", true, false, nullptr},
+        // Fusion never highlights a disabled item; the Windows style does.
+        {"entries that cannot be chosen, in a style that highlights disabled items", true, false, "Windows"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db_.ExecuteDirect(QStringLiteral("delete from recent"));
         if (c.entry)
             db_.UpdateRecent(QStringLiteral("Emirates"), QStringLiteral("176-12345675"), QString(), QStringLiteral("DXB"), QString(), 2,
                              0, 1, 2, true, false);
+        // Made before the window, so that it outlives the menu that uses it.
+        const std::unique_ptr<QStyle> style(c.style ? QStyleFactory::create(QLatin1String(c.style)) : nullptr);
+        ASSERT_EQ(style == nullptr, c.style == nullptr) << "no style " << c.style;
         auto window = windowWithLabels();
+        if (style)
+            window->P_Labels->setStyle(style.get());
         window->E_AWB->setEnabled(c.fieldEnabled);
         const QString shown = window->E_AWB->Text();
         QString started;

@@ -98,6 +98,7 @@ TEST(SheetFitWalk, SettingsThatFitPrintAsTheyAreAndTheOthersGiveWayJustEnough)
     const Case cases[] = {
         {"nothing stored", 6, {}, AsStored, AsStored},
         {"nothing stored", 4, {}, GivesWay, GivesWay},
+        {"a label length of 0, as designed", 4, {nullptr, "0"}, GivesWay, GivesWay},
         {"the dialog's defaults", 6, {"5", "98", "7", "5", "6"}, AsStored, AsStored},
         {"the dialog's defaults", 4, {"5", "146", "7", "5", "6"}, AsStored, AsStored},
         {"the old first save", 6, {"5", "99"}, GivesWay, GivesWay},

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <thread>
 
 namespace {
 
@@ -197,15 +198,23 @@ TEST_F(EntryFrameTest, NoLockAtAllLetsTheCallGoOnAndSaysSo)
 }
 
 // A call made while another call of this process runs (here from the box of the running call,
-// which holds the lock while the box is up) is refused, so is one from another process, and the
-// running call keeps its lock; once it has ended, the next call works.
+// which holds the lock while the box is up), on the running call's thread or on another, is
+// refused, so is one from another process; the running call keeps its lock, and the language it
+// speaks although another has been chosen meanwhile. Once it has ended, the next call works.
 TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
 {
     const QByteArray folder = hostFolderBytes();
     removeMainDatabase();
+    TdmDB().SetLanguage(2);  // the running call speaks the program's own English
+    const auto serviceCall = [&folder] {
+        char* out = nullptr;
+        int32_t len = 0;
+        GetServiceXML(folder.constData(), int32_t(folder.size()), &out, &len);
+    };
     std::vector<MessageBoxRequest> nestedBoxes;
     HostRun otherProcess;
     bool lockHeldAfterNested = false;
+    QString spokenAfterNested;
     int depth = 0;
     platform::setMessageBoxHandler([&](const MessageBoxRequest& box) {
         if (depth > 0) {
@@ -213,10 +222,11 @@ TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
             return int(platform::mrOk);
         }
         ++depth;
-        char* out = nullptr;
-        int32_t len = 0;
-        GetServiceXML(folder.constData(), int32_t(folder.size()), &out, &len);
+        TdmDB().SetLanguage(3);  // German
+        serviceCall();
+        std::thread(serviceCall).join();
         lockHeldAfterNested = !lockIsFree();
+        spokenAfterNested = LoadedLocaleCode();
         otherProcess = runHost({QStringLiteral("service"), QString::fromLocal8Bit(folder), QStringLiteral("-"),
                                 hostFolder() + QStringLiteral("out.xml")});
         --depth;
@@ -225,9 +235,15 @@ TEST_F(EntryFrameTest, CallFromInsideARunningCallIsRefused)
     PrintXML(nullptr, 0, folder.constData(), int32_t(folder.size()));
     platform::setMessageBoxHandler({});
 
-    ASSERT_GE(nestedBoxes.size(), 1u);
-    expectSingleInstanceBox(nestedBoxes[0]);
+    // Each nested call, on this thread and then on another, gets the single-instance box, then the
+    // one of the missing database.
+    ASSERT_EQ(nestedBoxes.size(), 4u);
+    for (size_t call = 0; call < 2; ++call) {
+        expectSingleInstanceBox(nestedBoxes[2 * call]);
+        expectDatabaseMissingBox(nestedBoxes[2 * call + 1]);
+    }
     EXPECT_TRUE(lockHeldAfterNested);
+    EXPECT_EQ(spokenAfterNested, QStringLiteral("DLL"));
     EXPECT_EQ(otherProcess.exitCode, 0);
     EXPECT_EQ(otherProcess.out, "OutLen=0 OutXml=untouched\n");
     EXPECT_TRUE(otherProcess.err.contains("Information: " + ResStr(SSingleInstanceOnly).toUtf8()));

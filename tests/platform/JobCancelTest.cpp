@@ -1,6 +1,6 @@
-// A print system that stops answering once it has created the job: the job is cancelled on a
-// connection of its own, and when the print system does not confirm that, the failure says that
-// the job may still print, so that nobody prints the labels twice unawares.
+// A print system that fails a job once it has created it: the job is cancelled on a connection of
+// its own, and when the print system does not confirm that, the failure says that the job may
+// still print, so that nobody prints the labels twice unawares.
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintJob.h"
 #include "platform/print/PrintSystemCall.h"
@@ -14,11 +14,11 @@
 using platform::print::EPrinter;
 using platform::print::PrintSystemCall;
 
-TEST(JobCancel, AJobWhoseDocumentGetsNoAnswerIsCancelledOrSaidToMayStillPrint)
+TEST(JobCancel, AJobThatFailsOnceCreatedIsCancelledOrSaidToMayStillPrint)
 {
     const QString silentText = QStringLiteral("no answer");
     const QString mayStillPrint = QStringLiteral("job %1 on %2 may still print");
-    const QString printer = QStringLiteral("HangingQueue");
+    const QString printer = QStringLiteral("FailingQueue");
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
     QFile file(pdf);
@@ -27,19 +27,19 @@ TEST(JobCancel, AJobWhoseDocumentGetsNoAnswerIsCancelledOrSaidToMayStillPrint)
 
     const struct {
         const char* what;
-        bool answersCancel;
+        FakePrintServer::Behaviour fails;
         QString failure;
     } cases[] = {
-        {"the cancel is confirmed: nothing prints", true, silentText},
-        {"the cancel gets no answer either", false, QStringLiteral("job 1 on HangingQueue may still print")},
+        {"no answer, the cancel is confirmed: nothing prints", {.printers = {printer}, .silentAfterJobCreated = true}, silentText},
+        {"no answer, the cancel gets no answer either", {.printers = {printer}, .silentAfterJobCreated = true, .answersCancel = false},
+         QStringLiteral("job 1 on FailingQueue may still print")},
+        {"a refused document whose cancel is refused", {.printers = {printer}, .refusesDocuments = true, .refusesCancel = true},
+         QStringLiteral("Printer \"FailingQueue\": the job could not be sent: %1\rjob 1 on FailingQueue may still print")
+             .arg(QLatin1String(FakePrintServer::kRefusedDocument))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakePrintServer::Behaviour hangs;
-        hangs.printers = {printer};
-        hangs.silentAfterJobCreated = true;
-        hangs.answersCancel = c.answersCancel;
-        const FakePrintServer server(hangs);
+        const FakePrintServer server(c.fails);
         const ChosenPrintServer chosen(server.address());
         {
             const PrintSystemCall call(silentText, std::chrono::milliseconds(5000), mayStillPrint);

@@ -299,6 +299,11 @@ struct FakePrintServer::State {
             return;
         }
         case IPP_OP_SEND_DOCUMENT: {
+            if (behaviour.refusesDocuments) {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_DOCUMENT_FORMAT_ERROR);
+                ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, kRefusedDocument);
+                return;
+            }
             const std::lock_guard lock(mutex);
             // Answered only once the client has ended the body, so the document arrived whole.
             documents.push_back(jobIdOf(request));
@@ -307,6 +312,8 @@ struct FakePrintServer::State {
             return;
         }
         case IPP_OP_CANCEL_JOB:
+            if (behaviour.refusesCancel)
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
             return;
         default:
             // No default printer, and nothing else that the program does not ask for.

@@ -8,9 +8,9 @@
 
 // A print server of the tests' own on 127.0.0.1 that speaks just enough IPP for what the program
 // asks a print system: it lists its queues (none is the default), tells a queue's attributes,
-// takes jobs and their documents, cancels jobs, and has no PPD. It can answer late, or stop
-// answering once it has created a job (a scheduler that hangs in the middle of a print), and it
-// records what it was asked. Gone with the object.
+// takes jobs and their documents, cancels jobs, and has no PPD. It can answer late, stop
+// answering once it has created a job (a scheduler that hangs in the middle of a print), or
+// refuse documents and cancels, and it records what it was asked. Gone with the object.
 class FakePrintServer {
 public:
     struct Behaviour {
@@ -22,7 +22,14 @@ public:
         bool silentAfterJobCreated = false;
         // ...but for a request to cancel a job, while this is on.
         bool answersCancel = true;
+        // It refuses every document, with kRefusedDocument as the reason.
+        bool refusesDocuments = false;
+        // It refuses every request to cancel a job, as for a job that it can no longer stop.
+        bool refusesCancel = false;
     };
+
+    // The status message of a refused document.
+    static constexpr const char* kRefusedDocument = "the document was refused";
 
     explicit FakePrintServer(Behaviour behaviour);
     ~FakePrintServer();
