@@ -261,9 +261,6 @@ private:
     int ReselectAfterSelected() const;
     // A tile per row of the label table, and the page spin edit's range to match.
     void FillSheet();
-    // Appends an empty page to a sheet whose every slot holds a label; the position of its first
-    // slot.
-    int OpenPageAfterLastLabel();
     int SlotsPerPage() const;
     int PageOfSlot(int Slot) const;
     // Selects the tile of a slot as a click would, then shows its page.

@@ -141,6 +141,11 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, 
     // arithmetic here does not allow for: the numbers close up at once.
     if (dropEmptyPages(db, perPage))
         Renumber();
+    // Every slot holds a label: the next entry must not land on one of them (the first, as the
+    // choice below would otherwise fall back to), which would overwrite a shipment nobody chose to
+    // change. A page after the last label takes it; a page left empty is not printed.
+    if (ReselectAfter && WhenFull == WhenSheetFull::OpenNewPage && FirstEmptySlotAfter(-1) == -1)
+        db.AddEmptyLabels(perPage);
 
     FillSheet();
     if (!ReselectAfter)
@@ -149,12 +154,9 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, 
     // The tiles stand in slot order until a page is shown, so a position is a tile's index.
     const int firstEmpty = FirstEmptySlotAfter(*ReselectAfter);
     int position = 0;
-    if (db.QueryScalar(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}).toInt() > 0) {
-        if (HasEmptySlot())
-            position = firstEmpty;  // -1: every slot after the selected one holds a label
-        else if (WhenFull == WhenSheetFull::OpenNewPage && !SlotIsEmpty(0))
-            position = OpenPageAfterLastLabel();
-    }
+    if (db.QueryScalar(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}).toInt() > 0
+        && HasEmptySlot())
+        position = firstEmpty;  // -1: every slot after the selected one holds a label
     if (position >= 0)
         sciLabels->SelectIndex(position);
     const int page = position >= 0 ? position / perPage + 1 : 1;
@@ -162,17 +164,6 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, 
         ShowPage(page);
     else
         seLabelsPage->setValue(page);
-}
-
-int TF_Main::OpenPageAfterLastLabel()
-{
-    // Every slot holds a label: the next entry must not land on one of them (the first, as the
-    // selection would otherwise fall back to), which would overwrite a shipment nobody chose to
-    // change. It goes on a page of its own after the last label; a page left empty is not printed.
-    const int position = dmDB->qryLabels.recordCount();
-    dmDB->AddEmptyLabels(SlotsPerPage());
-    FillSheet();
-    return position;
 }
 
 void TF_Main::FillSheet()
