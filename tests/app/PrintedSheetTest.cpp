@@ -7,8 +7,8 @@
 #include "app/PrintCommand.h"
 
 #include "layouts/LabelSheet.h"
+#include "layouts/PrintedCells.h"
 #include "layouts/ufrmQrAWB_6.h"
-#include "platform/report/Length.h"
 #include "support/ExternalTools.h"
 #include "support/PageImages.h"
 #include "support/PrintQueues.h"
@@ -17,49 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using platform::report::Length;
-
 namespace {
-
-constexpr int Dpi = 200;
-
-// What one printed sheet holds: per page, per cell in slot order, the barcodes read there.
-using PrintedSheet = std::vector<std::vector<QStringList>>;
-
-// The standard labels' heights; the forwarder's four-a-page label is taller.
-double standardLabelPx(int perPage)
-{
-    return perPage == 4 ? 554 : 372;
-}
-
-QRect cellOnPage(int index, double labelPx, const QSize& page)
-{
-    // Default margins: top 5, left 7, right 5, column space 6 mm; two columns of 96 mm.
-    const double labelMm = Length::px(labelPx).mm();
-    const double xMm = 7 + (index % 2) * (96 + 6);
-    const double yMm = 5 + (index / 2) * labelMm;
-    const auto px = [](double mm) { return int(mm / 25.4 * Dpi + 0.5); };
-    return QRect(px(xMm), px(yMm), px(96), px(labelMm)).intersected(QRect(QPoint(0, 0), page));
-}
-
-// Runs `print`, which prints one sheet on the PDF queue, and reads back every cell.
-PrintedSheet printAndRead(int perPage, const std::function<void()>& print, double labelPx = 0)
-{
-    const QTemporaryDir dir;
-    PrintedSheet sheet;
-    for (const QString& pagePath : printLabelSheet(print, dir.path(), Dpi)) {
-        const QImage page(pagePath);
-        std::vector<QStringList> cells;
-        for (int index = 0; index < perPage; ++index) {
-            const QString cellPath = dir.filePath(QStringLiteral("cell.png"));
-            page.copy(cellOnPage(index, labelPx > 0 ? labelPx : standardLabelPx(perPage), page.size()))
-                .save(cellPath);
-            cells.push_back(sortedBarcodesOn(cellPath));
-        }
-        sheet.push_back(cells);
-    }
-    return sheet;
-}
 
 // Prints the sheet six a page in print mode, then in preview mode (without a display the preview
 // prints): each run shows one error box that holds `text`, and no page reaches the queue.
@@ -69,7 +27,7 @@ void expectErrorBoxAndNothingPrinted(LabelSheet& sheet, const QString& text)
         SCOPED_TRACE(preview);
         sheet.setting(QStringLiteral("ShowPreview"), Value(preview));
         const auto before = sheet.boxes.boxes().size();
-        const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+        const PrintedSheet printed = printAndReadCells(6, [&] { PrintLabels(6); });
         EXPECT_TRUE(printed.empty());
         ASSERT_EQ(sheet.boxes.boxes().size(), before + 1);
         const auto& box = sheet.boxes.boxes().back();
@@ -114,22 +72,6 @@ protected:
     LabelSheet sheet;
 };
 
-// The cells of a sheet, page by page, from the barcodes of each slot.
-PrintedSheet expectedSheet(int perPage, const std::vector<QStringList>& bySlot)
-{
-    PrintedSheet pages;
-    for (std::size_t first = 0; first < bySlot.size(); first += perPage) {
-        std::vector<QStringList> cells;
-        for (std::size_t i = first; i < first + perPage; ++i) {
-            QStringList cell = bySlot[i];
-            cell.sort();
-            cells.push_back(cell);
-        }
-        pages.push_back(cells);
-    }
-    return pages;
-}
-
 // A forwarder's sheet: AWB labels, HAWB labels with their HAWB barcode numbers, blank slots,
 // and an AWB label after HAWB labels.
 class PrintedForwarderSheetTest : public testing::Test {
@@ -168,7 +110,7 @@ TEST_F(PrintedSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndFourAPage)
 {
     for (const int perPage : {6, 4}) {
         SCOPED_TRACE(perPage);
-        const PrintedSheet printed = printAndRead(perPage, [&] { PrintLabels(perPage); });
+        const PrintedSheet printed = printAndReadCells(perPage, [&] { PrintLabels(perPage); });
         EXPECT_EQ(printed.size(), size_t(12 / perPage));
         EXPECT_EQ(printed, expectedSheet(perPage, expectedBySlot()));
         EXPECT_TRUE(sheet.boxes.boxes().empty());
@@ -179,7 +121,7 @@ TEST_F(PrintedSheetTest, AStoredPrinterThatVanishedWarnsAndACancelledChoicePrint
 {
     sheet.setting(QStringLiteral("SelectedPrinter"), Value(QStringLiteral("GonePrinter")));
     // Nobody is there to choose: the printer dialog counts as cancelled.
-    const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+    const PrintedSheet printed = printAndReadCells(6, [&] { PrintLabels(6); });
     EXPECT_TRUE(printed.empty());
     ASSERT_EQ(sheet.boxes.boxes().size(), 1u);
     EXPECT_EQ(sheet.boxes.boxes()[0].text, "GonePrinter\rPrinter not exists!");
@@ -199,7 +141,7 @@ TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
     // The print command refuses such a sheet; a host's view of blank bySlot goes straight to the layout.
     sheet.db.ExecSQL(QStringLiteral("update labels set AWB='', HAWB=''"), {});
     const auto view = sheet.printView(6);
-    const PrintedSheet printed = printAndRead(6, [&] { TfrmQrAWB_6::Execute(view.get()); });
+    const PrintedSheet printed = printAndReadCells(6, [&] { TfrmQrAWB_6::Execute(view.get()); });
     EXPECT_EQ(printed, PrintedSheet(2, std::vector<QStringList>(6)));
     EXPECT_TRUE(sheet.boxes.boxes().empty());
 }
@@ -215,10 +157,10 @@ TEST(PrintedHawbRunTest, EveryFrameLineOfARunOfHawbLabelsPrintsBlackTheFirstLabe
         sheet.padTo(6);
         sheet.setEdition(ombrel);
         const QTemporaryDir dir;
-        const QStringList pages = printLabelSheet([] { PrintLabels(6); }, dir.path(), Dpi);
+        const QStringList pages = printLabelSheet([] { PrintLabels(6); }, dir.path(), PrintedPageDpi);
         ASSERT_EQ(pages.size(), 1);
         const QImage page(pages[0]);
-        const auto px = [](double mm) { return int(mm / 25.4 * Dpi + 0.5); };
+        const auto px = [](double mm) { return int(mm / 25.4 * PrintedPageDpi + 0.5); };
         for (int label = 0; label < 4; ++label) {
             SCOPED_TRACE(label + 1);
             const QRect cell = cellOnPage(label, 372, page.size());
@@ -242,7 +184,7 @@ TEST_F(PrintedForwarderSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndF
                                           {"5023333333300000", "LHR"}, {}, {}, {}, {}, {}};
     for (const int perPage : {6, 4}) {
         SCOPED_TRACE(perPage);
-        const PrintedSheet printed = printAndRead(perPage, [&] { PrintLabels(perPage); }, perPage == 4 ? 566 : 372);
+        const PrintedSheet printed = printAndReadCells(perPage, [&] { PrintLabels(perPage); }, perPage == 4 ? 566 : 372);
         // Four a page, the third page holds no label: it is not printed as a blank sheet.
         const std::vector<QStringList> printedSlots(bySlot.begin(), bySlot.begin() + (perPage == 4 ? 8 : 12));
         EXPECT_EQ(printed, expectedSheet(perPage, printedSlots));
@@ -255,7 +197,7 @@ TEST_F(PrintedForwarderSheetTest, WithoutTheEditionTheForwarderModePrintsTheStan
     setEdition(false);
     const std::vector<QStringList> bySlot{{"5011234567500001"}, {"5011234567500002"}, {}, {}, {}, {},
                                           {"5023333333300000"}, {}, {}, {}, {}, {}};
-    const PrintedSheet printed = printAndRead(6, [&] { PrintLabels(6); });
+    const PrintedSheet printed = printAndReadCells(6, [&] { PrintLabels(6); });
     EXPECT_EQ(printed, expectedSheet(6, bySlot));
 }
 
