@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
 
     // --- the sheet of slots (MainSheet.cpp) ---
     // Rebuilds the tiles from the label table, kept in whole pages; with Reselect, selects the
-    // next empty slot after the selected one and shows its page.
+    // slot for the next entry from the selected one on (SlotForNextEntry) and shows its page.
     void RefreshLabels(bool RenumberRows, bool Reselect);
     // Shows the tiles of one page (1-based); a page outside the spin edit's range does nothing.
     void ShowPage(int Page);
@@ -68,9 +69,11 @@ public:
     void SetLabelsPerPage(int Count);
     // Whether the slot at the 0-based position holds no label (past the end: the last slot).
     bool SlotIsEmpty(int Index);
-    // The first position after From whose slot is empty, -1 when none.
-    int FirstEmptySlotAfter(int From);
-    bool HasEmptySlot();
+    // The slot that the next entry takes when the work was at slot From: the first empty slot at
+    // or after it; when every slot from there on holds a label, the first slot of a page added
+    // after the last label. A From past the sheet's end counts from just after the last label.
+    // Never a slot that holds a label.
+    int SlotForNextEntry(int From);
     // Where a group of that many labels goes when no slot is selected: the first slot of the
     // first run of that many empty slots, else the slot after the last label.
     int SlotForUnplacedGroup(int Labels);
@@ -250,15 +253,17 @@ private:
     // The tiles of the rows as they stand, without writing anything; the page, the selected
     // slot and the entry fields stay as they are where the rows allow.
     void ShowSheetAsStored();
-    // What a refresh that chooses the next empty slot does when no slot is empty.
-    enum class WhenSheetFull {
-        SelectFirstSlot,  // shows the sheet from its start
-        OpenNewPage,      // the next entry goes on a new page after the last label
-    };
-    // RefreshLabels, choosing the next empty slot after the given position (nothing: no choice).
-    void RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, WhenSheetFull WhenFull);
-    // The position after which a refresh looks for the next empty slot: the selected slot's.
-    int ReselectAfterSelected() const;
+    // For SlotForNextEntry: the work was after every label (a start, a new list, an import).
+    static constexpr int AfterTheLastLabel = std::numeric_limits<int>::max();
+    // RefreshLabels, then the slot for the next entry from slot NextEntryFrom on is selected and
+    // its page shown (nothing: no slot is chosen). NextEntryFrom counts in the slot numbers
+    // that the rebuilt sheet has.
+    void RebuildSheet(bool RenumberRows, std::optional<int> NextEntryFrom);
+    // The selected slot; slot 1 when none is.
+    int SelectedSlotOrFirst() const;
+    // The number that the slot now numbered Reorder gets from Renumber (a number no row has:
+    // the slot that would stand there).
+    int SlotAfterRenumbering(qint64 Reorder);
     // A tile per row of the label table, and the page spin edit's range to match.
     void FillSheet();
     int SlotsPerPage() const;

@@ -173,8 +173,10 @@ void TF_Main::B_AddClick()
         E_PrintCount->setValue(1);
         UpdateSampleBarcode(E_AWB->Text());
 
-        // On to the next empty slot after this one.
-        RebuildSheet(true, slot - 1, WhenSheetFull::OpenNewPage);
+        // On to the slot for the next entry, after this group's labels.
+        const qint64 groupEnd = platform::db::asInteger(db.QueryScalar(
+            QStringLiteral("select max(reorder) from labels where LabGroup = (select LabGroup from labels where rowid = :id)"), {savedRow}));
+        RebuildSheet(true, SlotAfterRenumbering(groupEnd + 1));
 
         if (CB_Cons->isChecked() && sciLabels->HasSelection() && SlotIsEmpty(sciLabels->GetSelectedId() - 1)
             && !savedRow.isNull())

@@ -103,25 +103,29 @@ void TF_Main::NewSessionClick()
 
 void TF_Main::RefreshView()
 {
-    // A start, an import or a change to every group shows the sheet from its first page: a full
-    // sheet gets no page of its own for the next entry here.
-    RebuildSheet(true, ReselectAfterSelected(), WhenSheetFull::SelectFirstSlot);
-    // The first slot of the page shown.
-    sciLabels->SelectIndex(0);
+    // A start, a new list or an import: the next entry goes after the labels there are.
+    RebuildSheet(true, AfterTheLastLabel);
     UpdateSampleBarcode(E_AWB->Text());
 }
 
 void TF_Main::RefreshLabels(bool RenumberRows, bool Reselect)
 {
-    RebuildSheet(RenumberRows, Reselect ? std::optional(ReselectAfterSelected()) : std::nullopt, WhenSheetFull::OpenNewPage);
+    RebuildSheet(RenumberRows, Reselect ? std::optional(SelectedSlotOrFirst()) : std::nullopt);
 }
 
-int TF_Main::ReselectAfterSelected() const
+int TF_Main::SelectedSlotOrFirst() const
 {
-    return sciLabels->HasSelection() ? sciLabels->GetSelectedId() - 1 : 0;
+    return sciLabels->HasSelection() ? sciLabels->GetSelectedId() : 1;
 }
 
-void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, WhenSheetFull WhenFull)
+int TF_Main::SlotAfterRenumbering(qint64 Reorder)
+{
+    // Renumbering keeps the order of the rows: a slot's number becomes one more than the number
+    // of rows before it.
+    return 1 + dmDB->QueryScalar(QStringLiteral("select count(*) from labels where reorder < :reorder"), {Value(Reorder)}).toInt();
+}
+
+void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> NextEntryFrom)
 {
     const int perPage = SlotsPerPage();
     TdmDB& db = *dmDB;
@@ -141,29 +145,34 @@ void TF_Main::RebuildSheet(bool RenumberRows, std::optional<int> ReselectAfter, 
     // arithmetic here does not allow for: the numbers close up at once.
     if (dropEmptyPages(db, perPage))
         Renumber();
-    // Every slot holds a label: the next entry must not land on one of them (the first, as the
-    // choice below would otherwise fall back to), which would overwrite a shipment nobody chose to
-    // change. A page after the last label takes it; a page left empty is not printed.
-    if (ReselectAfter && WhenFull == WhenSheetFull::OpenNewPage && FirstEmptySlotAfter(-1) == -1)
-        db.AddEmptyLabels(perPage);
 
+    const std::optional<int> nextEntry = NextEntryFrom ? std::optional(SlotForNextEntry(*NextEntryFrom)) : std::nullopt;
     FillSheet();
-    if (!ReselectAfter)
-        return;
+    if (nextEntry)
+        SelectSlotAndShowPage(*nextEntry);
+}
 
-    // The tiles stand in slot order until a page is shown, so a position is a tile's index.
-    const int firstEmpty = FirstEmptySlotAfter(*ReselectAfter);
-    int position = 0;
-    if (db.QueryScalar(QStringLiteral("select count(*) from labels where ifnull(awb,'')!=''"), {}).toInt() > 0
-        && HasEmptySlot())
-        position = firstEmpty;  // -1: every slot after the selected one holds a label
-    if (position >= 0)
-        sciLabels->SelectIndex(position);
-    const int page = position >= 0 ? position / perPage + 1 : 1;
-    if (page == seLabelsPage->value())
-        ShowPage(page);
-    else
-        seLabelsPage->setValue(page);
+int TF_Main::SlotForNextEntry(int From)
+{
+    Query& labels = dmDB->qryLabels;
+    labels.reopen();
+    const int awbIndex = labels.fieldIndex(label_columns::Awb);
+    const int slotCount = labels.recordCount();
+    int lastLabel = 0;
+    for (int row = 0; row < slotCount; ++row)
+        if (!isEmptyAwb(labels.valueAt(row, awbIndex)))
+            lastLabel = row + 1;
+    // A slot that the sheet no longer has (the sheet was emptied or lost a page) stands for the
+    // end of the labels.
+    if (From > slotCount)
+        From = lastLabel + 1;
+    for (int slot = std::max(From, 1); slot <= slotCount; ++slot)
+        if (isEmptyAwb(labels.valueAt(slot - 1, awbIndex)))
+            return slot;
+    // Every slot from there on holds a label, the last slot too: a page after it takes the next
+    // entry. An empty page after the last label is not printed.
+    dmDB->AddEmptyLabels(SlotsPerPage());
+    return slotCount + 1;
 }
 
 void TF_Main::FillSheet()
@@ -274,22 +283,6 @@ bool TF_Main::SlotIsEmpty(int Index)
     return isEmptyAwb(labels.valueAt(row, labels.fieldIndex(label_columns::Awb)));
 }
 
-int TF_Main::FirstEmptySlotAfter(int From)
-{
-    Query& labels = dmDB->qryLabels;
-    labels.reopen();
-    const int awbIndex = labels.fieldIndex(label_columns::Awb);
-    for (int row = std::max(0, From + 1); row < labels.recordCount(); ++row)
-        if (isEmptyAwb(labels.valueAt(row, awbIndex)))
-            return row;
-    return -1;
-}
-
-bool TF_Main::HasEmptySlot()
-{
-    return FirstEmptySlotAfter(0) != -1;
-}
-
 int TF_Main::SlotForUnplacedGroup(int Labels)
 {
     Query& labels = dmDB->qryLabels;
@@ -344,15 +337,17 @@ void TF_Main::P_EraseClick()
             QStringLiteral("select count(*) from labels where LabGroup=     (select ifnull(LabGroup,-1) from labels where reorder= :id)"),
             {Value(slot)}, Value(0)));
         if (group != -1 && members > 0) {
-            // The whole group goes; the labels after it move up.
+            // The whole group goes; the labels after it move up. The next entry goes where the
+            // group began or after the labels that moved up there, not past an emptied slot.
+            const qint64 groupStart = platform::db::asInteger(db.QueryScalar(
+                QStringLiteral("select min(reorder) from labels where labgroup = :group"), {Value(group)}));
             db.ExecSQL(QStringLiteral("delete from labels where labgroup = :group"), {Value(group)});
             db.ExecSQL(QStringLiteral("delete from GroupData where gdAzon = :group"), {Value(group)});
-            RefreshLabels(true, true);
+            RebuildSheet(true, SlotAfterRenumbering(groupStart));
         } else {
             sciLabels->SetItemCaption(sciLabels->GetSelectedIndex(), ResStr(SEmptySlot));
         }
-        // The refresh may leave no slot selected, and so nothing shown: the sample still goes
-        // with the emptied fields.
+        // The sample goes with the emptied fields also where no slot was shown again.
         UpdateSampleBarcode(E_AWB->Text());
     });
 }
@@ -361,7 +356,8 @@ void TF_Main::sbMakeAllHawbClick()
 {
     RunGuardedCommand([this] {
         dmDB->ExecuteDirect(QStringLiteral("update groupdata set gdHawb = 1"));
-        RefreshView();
+        // The sheet as before, and the next entry from the slot selected on: never over a label.
+        RefreshLabels(true, true);
     });
 }
 

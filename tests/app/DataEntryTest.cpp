@@ -181,10 +181,8 @@ TEST_F(DataEntryTest, CopiesTakeTheFollowingSlotsAndPushLabelsBack)
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
-// Without a selected slot (every slot after the last entry holds a label, an earlier one is
-// empty) the group takes the first run of empty slots long enough for it, else the slots after
-// the last label; no label moves and no page is opened while the sheet has room. An entry that
-// fills the last empty slot opens a page for the next one.
+// Without a selected slot (a refresh that failed half-way leaves none) the group takes the first
+// run of empty slots long enough for it, else the slots after the last label; no label moves.
 TEST_F(DataEntryTest, WithoutASelectedSlotTheGroupTakesTheFirstEmptySlotsThatHoldIt)
 {
     struct Case {
@@ -195,17 +193,15 @@ TEST_F(DataEntryTest, WithoutASelectedSlotTheGroupTakesTheFirstEmptySlotsThatHol
     };
     const Case cases[] = {
         {"one label into the first empty slot", "a.cdefghijkl", 1, "amcdefghijkl......"},
-        {"two labels into the first two empty slots in a row", "a.c..fghijkl", 2, "a.cmmfghijkl"},
+        {"two labels into the first two empty slots in a row", "a.c..fghijkl", 2, "a.cmmfghijkl......"},
         {"no room: after the last label", "a.cdefghijkl", 2, "a.cdefghijklmm...."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = preparedWindow();
         writeSheet(QLatin1String(c.rows));
-        window->RefreshView();
-        select(*window, 12);
-        window->RefreshLabels(true, true);
-        ASSERT_FALSE(window->sciLabels->HasSelection());
+        window->RefreshLabels(true, false);
+        window->sciLabels->Deselect();
         window->CB_Cons->setChecked(false);
         enter(*window, QStringLiteral("125-12345675"), QStringLiteral("BUD"), c.labels);
         EXPECT_EQ(sheet(), QLatin1String(c.sheet));
@@ -261,8 +257,8 @@ TEST_F(DataEntryTest, TypingReplacesWhatTheWindowWroteIntoTheFocusedField)
     EXPECT_EQ(window->E_AWB->Text(), QStringLiteral("020-12345675"));
 }
 
-// Erasing the last label of page 2 while page 1 has room leaves no slot selected; the next
-// entry goes onto page 1 rather than a new page.
+// Erasing the last label of page 2 while page 1 has room: the page goes with it, and the next
+// entry goes onto page 1 after its labels rather than onto a new page.
 TEST_F(DataEntryTest, AnEntryAfterAnEraseFillsTheRoomLeftOnTheSheet)
 {
     auto window = preparedWindow();
@@ -277,7 +273,7 @@ TEST_F(DataEntryTest, AnEntryAfterAnEraseFillsTheRoomLeftOnTheSheet)
     ASSERT_EQ(window->E_AWB->Text(), QStringLiteral("125-00000002"));
     window->P_Erase->trigger();
     ASSERT_EQ(sheet(), QStringLiteral("aaa..."));
-    ASSERT_FALSE(window->sciLabels->HasSelection());
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 4);
     EXPECT_EQ(sample(*window), QStringLiteral("000001")) << "the sample goes with the emptied AWB field";
 
     window->E_AWB->setFocus();
@@ -313,6 +309,7 @@ TEST_F(DataEntryTest, TheSampleBarcodeFollowsTheAwbField)
     showActive(*window);
     writeSheet(QStringLiteral("a....."));
     window->RefreshView();
+    select(*window, 1);
     EXPECT_EQ(sample(*window), QStringLiteral("1250000000100001")) << "a slot shown";
 
     select(*window, 2);

@@ -29,8 +29,10 @@ namespace {
 
 class SheetTest : public MainWindowFixture {
 protected:
+    // A click on a slot's tile, on its page as the operator shows it first.
     static void select(TF_Main& window, int slot)
     {
+        window.seLabelsPage->setValue((slot - 1) / window.LabelsPerPage + 1);
         window.sciLabels->SelectIndex(window.sciLabels->IndexOfId(slot));
     }
     // The slots whose tiles show the selection colour.
@@ -98,28 +100,33 @@ TEST_F(SheetTest, TheSheetIsKeptInWholePagesWithoutEmptyOnes)
         SCOPED_TRACE(c.name);
         auto window = preparedWindow(c.perPage);
         writeSheet(QLatin1String(c.rows));
-        window->RefreshView();
+        window->RefreshLabels(true, false);
+        window->ShowPage(1);
         EXPECT_EQ(sheet(), QLatin1String(c.sheet));
         EXPECT_TRUE(tilesEqualRows(*window));
     }
 }
 
-TEST_F(SheetTest, ARefreshSelectsTheNextEmptySlotAfterTheSelectedOne)
+// The slot for the next entry: the first empty slot at or after the selected one, on a new page
+// after the last label when there is none; never a slot that holds a label, never an empty slot
+// before the selected one (the operator may have skipped it on a sheet of labels used in part).
+TEST_F(SheetTest, ARefreshSelectsTheFirstEmptySlotAtOrAfterTheSelectedOne)
 {
     struct Case {
         const char* name;
         const char* rows;
         int selected;
-        int expected;  // -1: none
+        int expected;
         int page;
         const char* sheet;
     };
     const Case cases[] = {
         {"after slot 3, slots 4 to 6 empty", "abc...", 3, 4, 1, "abc..."},
         {"on the next page", "abcdefg.....", 7, 8, 2, "abcdefg....."},
-        {"none after it, an earlier one empty: nothing selected, page 1", "a.cdefghijkl", 12, -1, 1, "a.cdefghijkl"},
-        {"no empty slot after slot 1", ".bcdef", 3, 1, 1, ".bcdef"},
-        {"no label at all", "......", 4, 1, 1, "......"},
+        {"an empty slot selected stays selected", "ab....", 4, 4, 1, "ab...."},
+        {"none after it, an earlier one empty: a new page", "a.cdefghijkl", 12, 13, 3, "a.cdefghijkl......"},
+        {"slot 1 empty, every slot after it a label", ".bcdef", 3, 7, 2, ".bcdef......"},
+        {"no label at all", "......", 4, 4, 1, "......"},
         // Never a slot that holds a label: the next entry would overwrite it.
         {"every slot a label: a new page after the last", "abcdef", 3, 7, 2, "abcdef......"},
         {"every slot of two pages a label", "abcdefghijkl", 12, 13, 3, "abcdefghijkl......"},
@@ -134,9 +141,7 @@ TEST_F(SheetTest, ARefreshSelectsTheNextEmptySlotAfterTheSelectedOne)
         EXPECT_EQ(sheet(), QLatin1String(c.sheet));
         EXPECT_EQ(window->sciLabels->GetSelectedId(), c.expected);
         EXPECT_EQ(window->seLabelsPage->value(), c.page);
-        if (c.expected != -1) {
-            EXPECT_EQ(window->Position, c.expected);
-        }
+        EXPECT_EQ(window->Position, c.expected);
         EXPECT_TRUE(tilesEqualRows(*window));
     }
 }
@@ -146,7 +151,7 @@ TEST_F(SheetTest, ARefreshSelectsTheNextEmptySlotAfterTheSelectedOne)
 TEST_F(SheetTest, PagingKeepsTheSelectionOnItsTile)
 {
     auto window = preparedWindow();
-    writeSheet(QStringLiteral("abcdefghijkl"));
+    writeSheet(QStringLiteral("abcdefghijk."));
     window->RefreshView();
     select(*window, 3);
 
@@ -189,7 +194,7 @@ TEST_F(SheetTest, SteppingTheSlotOpensAndClosesEmptySlots)
         {"forwards between two empty slots moves only the selection", "a.....", 3, true, "a.....", 4},
         {"forwards from a label with labels after it", "ab....", 1, true, ".ab...", 2},
         {"forwards on page 2 past the last label", "abcdefg.....", 7, true, "abcdef.g....", 8},
-        {"forwards from the page's last slot: nothing", "abcdef", 6, true, "abcdef", 6},
+        {"forwards from the page's last slot: nothing", "abcdef", 6, true, "abcdef......", 6},
         {"backwards onto an empty slot closes it", "a.b...", 3, false, "ab....", 2},
         {"backwards onto a label moves nothing", "abc...", 3, false, "abc...", 2},
         {"backwards from slot 1: nothing", "a.....", 1, false, "a.....", 1},
@@ -227,8 +232,9 @@ TEST_F(SheetTest, ErasingALabelTakesItsWholeGroup)
     EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = 1")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = 2")), 1);
     EXPECT_TRUE(tilesEqualRows(*window));
-    // The next empty slot after the erased slot's place.
-    EXPECT_EQ(window->sciLabels->GetSelectedId(), 3);
+    // The first empty slot at the erased group's place: the group began in slot 1, and the label
+    // after it moved up there.
+    EXPECT_EQ(window->sciLabels->GetSelectedId(), 2);
     EXPECT_EQ(window->E_AWB->Text(), QString());
     EXPECT_TRUE(boxes_.boxes().empty());
 }
@@ -274,18 +280,41 @@ TEST_F(SheetTest, FewerLabelsAPageEmptyTheSheetMoreKeepTheLabels)
     }
 }
 
+// Every group becomes HAWB labels; the sheet stays, and the slot for the next entry is chosen
+// from the selected one on as after any refresh: a stored shipment shown in the fields (with its
+// box "Print HAWB labels" now ticked) would be replaced by the next entry.
 TEST_F(SheetTest, AllHawbMakesEveryGroupPrintAsHawbLabels)
 {
-    auto window = preparedWindow();
-    writeSheet(QStringLiteral("aab..."));
-    window->RefreshView();
-    select(*window, 4);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdHAWB = 0")), 2);
-    window->sbMakeAllHawb->click();
-    EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdHAWB = 1")), 2);
-    EXPECT_EQ(window->sciLabels->GetSelectedId(), 1);
-    EXPECT_TRUE(window->CB_HAWB->isChecked());
-    EXPECT_TRUE(tilesEqualRows(*window));
+    struct Case {
+        const char* name;
+        const char* rows;
+        int selected;  // 0: as the refresh after the sheet was stored left it
+        int expected;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"a label selected", "aab...", 2, 4, "aab..."},
+        {"an empty slot selected", "aab...", 5, 5, "aab..."},
+        {"a full sheet keeps the page for the next entry", "abcdef", 0, 7, "abcdef......"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = preparedWindow();
+        writeSheet(QLatin1String(c.rows));
+        window->RefreshView();
+        if (c.selected != 0)
+            select(*window, c.selected);
+        window->CB_HAWB->setChecked(false);
+        EXPECT_GT(count(QStringLiteral("select count(*) from groupdata where gdHAWB = 0")), 0);
+        window->sbMakeAllHawb->click();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdHAWB = 0")), 0);
+        EXPECT_EQ(sheet(), QLatin1String(c.sheet));
+        EXPECT_EQ(window->sciLabels->GetSelectedId(), c.expected);
+        EXPECT_EQ(window->seLabelsPage->value(), (c.expected - 1) / 6 + 1);
+        EXPECT_EQ(window->E_AWB->Text(), QString());
+        EXPECT_FALSE(window->CB_HAWB->isChecked()) << "the box stays as the operator left it";
+        EXPECT_TRUE(tilesEqualRows(*window));
+    }
 }
 
 TEST_F(SheetTest, ASlotShownInTheFields)
@@ -357,6 +386,8 @@ TEST_F(SheetTest, TheSampleBarcodeShowsTheFirstLabelsBarcode)
     writeSheet(QStringLiteral("a....."));
     db_.ExecuteDirect(QStringLiteral("update labels set AWB = '125-12345675' where reorder = 1"));
     window->RefreshView();
+    EXPECT_EQ(sampleText(*window), QString()) << "the empty slot for the next entry is shown";
+    select(*window, 1);
     EXPECT_EQ(sampleText(*window), QStringLiteral("1251234567500001"));
     const int wide = window->SampleBarCode->width();
     select(*window, 2);
@@ -496,6 +527,7 @@ TEST_F(SheetTest, TheEditionsFieldsAreShownClearedAndStored)
     db_.ExecuteDirect(QStringLiteral("update labels set Megjegyzes = 'keep dry', HAWBBarcode = '555', ComboOptInfo = null where reorder = 1"));
     db_.ExecuteDirect(QStringLiteral("update labels set Megjegyzes = 'top', HAWBBarcode = '', ComboOptInfo = 3 where reorder = 2"));
     window.RefreshView();
+    select(window, 1);
     ASSERT_FALSE(window.shown.empty());
     EXPECT_EQ(window.shown.back(), (OmbrelTestWindow::Shown{QStringLiteral("keep dry"), QStringLiteral("555"), -1}));
     select(window, 2);

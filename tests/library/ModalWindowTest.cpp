@@ -4,12 +4,14 @@
 #include "LibraryFixture.h"
 
 #include "app/Main.h"
+#include "controls/AAWBEdit.h"
 #include "controls/uScrollImages.h"
 #include "app/Main_Ombrel.h"
 #include "library/Parvex.h"
 #include "platform/ModalRun.h"
 #include "support/Recorders.h"
 
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolBar>
 
@@ -125,29 +127,50 @@ TEST_F(ModalWindowTest, TheEditionOpensItsOwnWindowWhichSuppliesTheRecentEntries
 }
 
 // A job's sheet shows its labels: the rows were read while the import computed no captions,
-// and the window's refresh finds them unchanged.
-TEST_F(ModalWindowTest, AJobsSheetShowsTheCaptionsOfItsLabels)
+// and the window's refresh finds them unchanged. The slot for the next entry is the first after
+// the job's labels, on a new page when the job fills its last page: a slot shown with a label in
+// it would be replaced by the operator's next entry.
+TEST_F(ModalWindowTest, AJobsSheetShowsTheCaptionsOfItsLabelsAndTheSlotAfterThem)
 {
-    BoxRecorder boxes;
-    QStringList captions;
-    QTimer operatorAtWork;
-    QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
-        if (!F_Main || !F_Main->isVisible())
-            return;
-        operatorAtWork.stop();
-        for (int i = 0; i < F_Main->sciLabels->GetItemCount(false); ++i)
-            captions << F_Main->sciLabels->ItemAt(i)->Label->text().section(QChar(13), 0, 0);
-        F_Main->TB_Exit->trigger();
-    });
-    operatorAtWork.start(50);
+    struct Case {
+        int labels;
+        int slotCount, next;
+    };
+    for (const Case& c : {Case{2, 6, 3}, Case{6, 12, 7}}) {
+        SCOPED_TRACE(c.labels);
+        BoxRecorder boxes;
+        QStringList captions;
+        int selected = 0, page = 0;
+        QString awbShown = QStringLiteral("<not seen>");
+        QTimer operatorAtWork;
+        QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
+            if (!F_Main || !F_Main->isVisible())
+                return;
+            operatorAtWork.stop();
+            for (int i = 0; i < F_Main->sciLabels->GetItemCount(false); ++i)
+                captions << F_Main->sciLabels->ItemAt(i)->Label->text().section(QChar(13), 0, 0);
+            selected = F_Main->sciLabels->GetSelectedId();
+            page = F_Main->seLabelsPage->value();
+            awbShown = F_Main->E_AWB->Text();
+            F_Main->TB_Exit->trigger();
+        });
+        operatorAtWork.start(50);
 
-    const QByteArray job = "<JOB><LABEL><AWB>125-12345675</AWB><DEST>BUD</DEST><TOTALPCS>2</TOTALPCS></LABEL></JOB>";
-    const QByteArray folder = hostFolderBytes();
-    RunParvexModal(job.constData(), int32_t(job.size()), folder.constData(), int32_t(folder.size()));
+        const QByteArray job = QStringLiteral("<JOB><LABEL><AWB>125-12345675</AWB><DEST>BUD</DEST><TOTALPCS>%1</TOTALPCS></LABEL></JOB>")
+                                   .arg(c.labels)
+                                   .toLatin1();
+        const QByteArray folder = hostFolderBytes();
+        RunParvexModal(job.constData(), int32_t(job.size()), folder.constData(), int32_t(folder.size()));
 
-    captions.sort();
-    EXPECT_EQ(captions, (QStringList{"125-12345675", "125-12345675", "Empty", "Empty", "Empty", "Empty"}));
-    EXPECT_TRUE(boxes.boxes().empty());
+        captions.sort();
+        QStringList expected(c.labels, QStringLiteral("125-12345675"));
+        expected += QStringList(c.slotCount - c.labels, QStringLiteral("Empty"));
+        EXPECT_EQ(captions, expected);
+        EXPECT_EQ(selected, c.next);
+        EXPECT_EQ(page, (c.next - 1) / 6 + 1);
+        EXPECT_EQ(awbShown, QString());
+        EXPECT_TRUE(boxes.boxes().empty());
+    }
 }
 
 } // namespace
