@@ -1,8 +1,9 @@
-// Prints how long the import of an XML job takes for 100, 1,000 and 6,000 labels in groups of
-// six, and where the time goes. The cost must grow in proportion to the labels: 6,000 labels
-// within twelve times the time of 1,000. A group's size must not cost more than its labels: one
-// LABEL of 9,999 labels within twice the time of 9,996 labels in groups of six, imported and
-// printed up to the print system (here one that is not there, so that no page is made).
+// Prints how long the import of an XML job takes for 100, 1,000 and 6,000 labels in groups of six,
+// and what parts of its work cost done alone or in other ways than the import's. The cost must
+// grow in proportion to the labels: 6,000 labels within twelve times the time of 1,000. A group's
+// size must not cost more than its labels: one LABEL of 9,999 labels within twice the time of
+// 9,996 labels in groups of six, imported and printed up to the print system (here one that is not
+// there, so that no page is made).
 #include "library/XmlJobDocument.h"
 #include "library/uXMLData.h"
 
@@ -159,13 +160,16 @@ int main(int argc, char** argv)
                 jobs[1].import / jobs[2].import, jobs[1].print / jobs[2].print);
     std::printf("  (%d boxes of the print system that does not answer, one a print)\n", boxes);
 
-    std::printf("Where the time of 6000 labels (1000 groups) goes:\n");
+    // Not shares of the import's time: some of them do its work the ways the import avoids.
+    std::printf("Parts of the work of 6000 labels (1000 groups), done alone or in other ways than the import's:\n");
     const QByteArray big = jobOf(6000);
-    std::printf("  parsing the job and reading its LABELs:      %8.2f ms\n", parseOnly(big));
-    std::printf("  the 1000 recent entries alone:               %8.2f ms\n", recentEntries(db, 1000));
-    std::printf("  3000 one-row inserts, each its own commit:   %8.2f ms  (the label row, group row and copies of 1000 groups)\n",
+    std::printf("  parsing the job and reading its LABELs once:          %8.2f ms\n", parseOnly(big));
+    std::printf("  the 1000 recent entries, each in a commit of its own: %8.2f ms  (the import writes them in its one commit)\n",
+                recentEntries(db, 1000));
+    std::printf("  3000 one-row inserts, each in a commit of its own:    %8.2f ms  (as many as the import's inserts of label rows,\n"
+                "                                                                     group rows and copies for 1000 groups, all in its one commit)\n",
                 oneRowInserts(db, 3000, false));
-    std::printf("  the same 3000 inserts in one transaction:    %8.2f ms\n", oneRowInserts(db, 3000, true));
+    std::printf("  the same 3000 inserts in one commit:                  %8.2f ms\n", oneRowInserts(db, 3000, true));
     std::printf("For comparison, the groups placed with ExpandGroup:\n");
     for (int groups : {167, 1000})
         std::printf("  %4d groups: %8.2f ms\n", groups, withExpandGroup(db, groups));
