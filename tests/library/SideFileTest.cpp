@@ -24,6 +24,10 @@ const QString ServiceList = QStringLiteral("DORVIK_OPTINFO");
 const QByteArray VictimText = "a file of somebody else";
 const QByteArray EarlierText = "text of an earlier call";
 
+constexpr uid_t Root = 0;
+constexpr uid_t Nobody = 65534;  // whose own group has the same number
+constexpr gid_t Office = 100;    // a group of which the other user is a member, root is not
+
 QByteArray fileBytes(const QString& path)
 {
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
@@ -75,7 +79,35 @@ protected:
         return run;
     }
 
+    // Lets the other user run the host: he may not reach the build tree, so the host program and
+    // the library are copied into the host folder, and the data folders and databases are opened
+    // to all. Root only.
+    void shareWithTheOtherUser() const
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_HOST_PROGRAM), sharedProgram()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_LIBRARY_FILE), hostFolder() + QStringLiteral("libParvex.so")));
+        for (const QString& folder : {dataFolder().commonFolder(), dataFolder().dataFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        for (const char* name : {"fixdb", "userdb"})
+            ASSERT_EQ(::chmod(QFile::encodeName(dataFolder().dataFolder() + QLatin1String(name)).constData(), 0666), 0);
+    }
+
+    // GetServiceXML through the shared host program, as `caller` (root or the other user, who is
+    // also in the group Office), the buffer thrown away.
+    HostRun serviceAs(uid_t caller) const
+    {
+        QStringList arguments{sharedProgram(), hostFolder() + QStringLiteral("libParvex.so"), QStringLiteral("service"),
+                              hostFolder(), QStringLiteral("-"), QStringLiteral("/dev/null")};
+        if (caller == Root)
+            return runProgram(arguments.takeFirst(), arguments);
+        return runProgram(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(caller), QStringLiteral("--regid=%1").arg(caller),
+                                                                 QStringLiteral("--groups=%1").arg(Office)}
+                                                         + arguments);
+    }
+
 private:
+    QString sharedProgram() const { return hostFolder() + QStringLiteral("parvex_host"); }
+
     QTemporaryDir elsewhere_;
 };
 
@@ -148,26 +180,15 @@ TEST_F(SideFileTest, WritesOnlyAFileOfItsOwnAndNeverThroughALink)
 // umask's. A user who can neither give the new file its owner nor write the file still gets his
 // call through where the folder lets him: his new file takes the place of the earlier one, with
 // its mode, and with its group when he is in that group. Root writes anything, so the other
-// user's calls show what the file lets him do. He may not reach the build tree: the host program
-// and the library lie in the host folder.
+// user's calls show what the file lets him do.
 TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOfficeSetWherePossible)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to set up files of two users";
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         GTEST_SKIP() << "needs setpriv to run the host as another user";
-    const QString program = hostFolder() + QStringLiteral("parvex_host");
-    const QString library = hostFolder() + QStringLiteral("libParvex.so");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_HOST_PROGRAM), program));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PARVEX_LIBRARY_FILE), library));
-    for (const QString& folder : {dataFolder().commonFolder(), dataFolder().dataFolder()})
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    for (const char* name : {"fixdb", "userdb"})
-        ASSERT_EQ(::chmod(QFile::encodeName(dataFolder().dataFolder() + QLatin1String(name)).constData(), 0666), 0);
+    ASSERT_NO_FATAL_FAILURE(shareWithTheOtherUser());
 
-    constexpr uid_t Root = 0;
-    constexpr uid_t Nobody = 65534;  // whose own group has the same number
-    constexpr gid_t Office = 100;    // a group of which the other user is a member, root is not
     constexpr mode_t TestUmask = 022;
     struct Owner {
         uid_t user;
@@ -207,11 +228,7 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
         ASSERT_EQ(::chmod(side.constData(), c.fileMode), 0);
         for (const uid_t caller : c.callers) {
             SCOPED_TRACE(caller == Root ? "root's call" : "the other user's call");
-            QStringList arguments{program, library, QStringLiteral("service"), hostFolder(), QStringLiteral("-"), QStringLiteral("/dev/null")};
-            if (caller != Root)
-                arguments = QStringList{QStringLiteral("--reuid=%1").arg(caller), QStringLiteral("--regid=%1").arg(caller),
-                                        QStringLiteral("--groups=%1").arg(Office)} + arguments;
-            const HostRun run = runProgram(caller == Root ? arguments.takeFirst() : QStringLiteral("setpriv"), arguments);
+            const HostRun run = serviceAs(caller);
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
             EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
             EXPECT_EQ(fileBytes(sideFile()), twoRowServiceText());
@@ -225,6 +242,56 @@ TEST_F(SideFileTest, EveryUsersCallWritesItKeepingTheOwnerGroupAndModeThatTheOff
         }
     }
     ::umask(umaskBefore);
+    ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
+}
+
+// A text shorter than the last leaves exactly itself, however the side file is written: a new
+// file takes the place of the earlier one, or the file itself is written over and cut to the new
+// length, in a folder that takes no new file or where the file is another user's that all may
+// write.
+TEST_F(SideFileTest, AShorterTextThanTheLastLeavesNothingOfTheLongerOneBehind)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up a file of another user";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host as another user and without root's right to ignore file modes";
+    ASSERT_NO_FATAL_FAILURE(shareWithTheOtherUser());
+    struct Job {
+        const char* name;
+        std::vector<OptionRow> levels;
+        QByteArray text;
+    };
+    const QString longName(200, QLatin1Char('c'));
+    const Job longerThenShorter[] = {
+        {"the longer job", {{ServiceList, "A", "x"}, {ServiceList, "B", "y"}, {ServiceList, "C", longName}},
+         twoRowServiceText().replace("</SERVICE_LEVEL>", "<SERVICE>C " + longName.toLatin1() + "</SERVICE>\r\n</SERVICE_LEVEL>")},
+        {"the shorter job", {{ServiceList, "A", "x"}, {ServiceList, "B", "y"}}, twoRowServiceText()},
+    };
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        std::function<HostRun()> call;
+    };
+    const Case cases[] = {
+        {"a new file", 0700, [&] { return service(false); }},
+        {"the file itself, in a read-only folder", 0700, [&] { return service(true); }},
+        {"another user's file that all may write", 0777, [&] { return serviceAs(Nobody); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), c.folderMode), 0);
+        QFile::remove(sideFile());
+        ASSERT_TRUE(writeBytes(sideFile(), EarlierText));
+        ASSERT_EQ(::chmod(QFile::encodeName(sideFile()).constData(), 0666), 0);
+        for (const Job& job : longerThenShorter) {
+            SCOPED_TRACE(job.name);
+            setServiceLevels(job.levels);
+            const HostRun run = c.call();
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(boxLines(run.err).isEmpty()) << run.err.toStdString();
+            EXPECT_EQ(fileBytes(sideFile()).toStdString(), job.text.toStdString());
+        }
+    }
     ASSERT_EQ(::chmod(QFile::encodeName(hostFolder()).constData(), 0700), 0);
 }
 
@@ -353,6 +420,29 @@ TEST_F(SideFileTest, AFullDiskIsToldAndTheEarlierSideFileStaysWhole)
         EXPECT_EQ(sorted(QString::fromUtf8(fileBytes(elsewhere("listing.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts)),
                   (QStringList{QStringLiteral("Last_Service_xml.xml"), QStringLiteral("filler"), QStringLiteral("libsqlite3.so.0")}));
     }
+}
+
+// A file system that reports a write error only at the sync (a network share, here strace's
+// injected failure of the side file's first sync): where the side file is written in place, the
+// call tells the error and the earlier text stays whole, for what lies beyond its end is synced,
+// and taken back when the sync fails, before its start is written over.
+TEST_F(SideFileTest, AWriteErrorToldOnlyAtTheSyncLeavesTheEarlierTextWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        GTEST_SKIP() << "needs strace to make the sync fail";
+    if (geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "needs setpriv to run the host without root's right to ignore file modes";
+    const QString trace = elsewhere("trace.txt");
+    ASSERT_TRUE(writeBytes(sideFile(), EarlierText));  // shorter than the new text
+    const HostRun run = service(true, {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-o"), trace, QStringLiteral("-P"),
+                                       sideFile(), QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync"), QStringLiteral("-e"),
+                                       QStringLiteral("inject=fsync,fdatasync:error=EIO:when=1")});
+    if (run.exitCode != 0 && fileBytes(trace) == "<missing>")
+        GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(boxLines(run.err), QList<QByteArray>{"Error: GetServiceXML: EFileError I/O error: cannot write " + sideFile().toUtf8()
+                                                   + ": Input/output error"});
+    EXPECT_EQ(fileBytes(sideFile()).toStdString(), EarlierText.toStdString());
 }
 
 } // namespace
