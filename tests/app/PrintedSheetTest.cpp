@@ -37,7 +37,8 @@ void expectErrorBoxAndNothingPrinted(LabelSheet& sheet, const QString& text)
 }
 
 // A sheet of every kind of label: AWB groups numbered and not, a HAWB group, blank bySlot, an
-// airline logo bitmap and a missing one, an airline without a logo entry.
+// airline logo bitmap and a missing one, an airline without a logo entry. Its last label sits on
+// the last slot of a page, six and four a page, and an empty page follows it.
 class PrintedSheetTest : public testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +59,9 @@ protected:
         sheet.addGroup(3, 7, 2, label("502-33333333"), false, false);
         sheet.addBlank(9);
         sheet.addGroup(4, 10, 1, label("999-44444444"), false, true, 7);
-        sheet.padTo(12);
+        sheet.addBlank(11);
+        sheet.addGroup(5, 12, 1, label("501-55555555"), false, false);
+        sheet.padTo(18);
         sheet.readTablesAgain();
     }
 
@@ -66,7 +69,7 @@ protected:
     static std::vector<QStringList> expectedBySlot()
     {
         return {{"5011234567500001"}, {"5011234567500002"}, {"5011234567500003"}, {}, {}, {},
-                {"5023333333300000"}, {"5023333333300000"}, {}, {"9994444444400007"}, {}, {}};
+                {"5023333333300000"}, {"5023333333300000"}, {}, {"9994444444400007"}, {}, {"5015555555500000"}};
     }
 
     LabelSheet sheet;
@@ -111,6 +114,7 @@ TEST_F(PrintedSheetTest, EveryBarcodeReadsBackInTheCellOfItsSlotSixAndFourAPage)
     for (const int perPage : {6, 4}) {
         SCOPED_TRACE(perPage);
         const PrintedSheet printed = printAndReadCells(perPage, [&] { PrintLabels(perPage); });
+        // The pages up to the last label's: the empty page after it prints no blank sheet.
         EXPECT_EQ(printed.size(), size_t(12 / perPage));
         EXPECT_EQ(printed, expectedSheet(perPage, expectedBySlot()));
         EXPECT_TRUE(sheet.boxes.boxes().empty());
@@ -142,7 +146,7 @@ TEST_F(PrintedSheetTest, ASheetOfBlankLabelsPrintsEmptyPages)
     sheet.db.ExecSQL(QStringLiteral("update labels set AWB='', HAWB=''"), {});
     const auto view = sheet.printView(6);
     const PrintedSheet printed = printAndReadCells(6, [&] { TfrmQrAWB_6::Execute(view.get()); });
-    EXPECT_EQ(printed, PrintedSheet(2, std::vector<QStringList>(6)));
+    EXPECT_EQ(printed, PrintedSheet(3, std::vector<QStringList>(6)));
     EXPECT_TRUE(sheet.boxes.boxes().empty());
 }
 
