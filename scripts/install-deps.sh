@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils evilwm poppler-utils ghostscript zbar-tools qt6-translations-l10n
+  strace
 )
 # Benchmarks compare against other libraries; only install them when asked for.
 if [ "${PARVEX_BENCH:-0}" = 1 ]; then
