@@ -10,6 +10,7 @@
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRun.h"
+#include "platform/WindowFrame.h"
 #include "store/LabelsPerPage.h"
 #include "store/uMsgDialog.h"
 #include "store/uResourceStrings.h"
@@ -231,8 +232,10 @@ bool TF_Main::FormCloseQuery()
     return platform::runGuarded([this] {
         if (!dmDB->ReadConfig(QStringLiteral("SaveWindowsSettings"), Value(true)).toBool())
             return;
-        dmDB->WriteConfig(QStringLiteral("MainFormLeft"), Value(x()));
-        dmDB->WriteConfig(QStringLiteral("MainFormTop"), Value(y()));
+        // Where the window stands, which is where RestoreWindowPos puts it back.
+        const QPoint stands = platform::frameTopLeft(*this);
+        dmDB->WriteConfig(QStringLiteral("MainFormLeft"), Value(stands.x()));
+        dmDB->WriteConfig(QStringLiteral("MainFormTop"), Value(stands.y()));
         dmDB->WriteConfig(QStringLiteral("MenuButtonsStyle"), Value(ToolbarStyle));
     });
 }

@@ -170,8 +170,10 @@ void TF_Options::LoadSettings()
 
     // Checking the radio button swaps the groups; what the swap changed is overwritten below.
     (labelsPerPage == 4 ? R_4Labels : R_6Labels)->setChecked(true);
-    sixPerPage_ = ReadMarginGroup(*dmDB, 6);
-    fourPerPage_ = ReadMarginGroup(*dmDB, 4);
+    // A label length of 0 shows as the layout that prints prints it; the save checks the same layout.
+    const bool forwarder = dmDB->OmbrelMod() && readBool("DorvikMod", false);
+    sixPerPage_ = ReadMarginGroup(*dmDB, 6, forwarder);
+    fourPerPage_ = ReadMarginGroup(*dmDB, 4, forwarder);
     showMargins(labelsPerPage == 4 ? fourPerPage_ : sixPerPage_, labelsPerPage);
 
     L_Printer->setText(readText("SelectedPrinter"));

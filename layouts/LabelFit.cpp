@@ -93,6 +93,24 @@ std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargi
     return height;
 }
 
+std::optional<int> fittingLabelSize(const LabelMeasures& m, Length topMargin, double labelSizeMm)
+{
+    const std::optional<Length> height = fittingLabelHeight(m, topMargin, labelHeightFor(m, labelSizeMm));
+    if (!height)
+        return std::nullopt;
+    // A fitted height lies at the end of the heights that fit: the whole length on its inner side,
+    // unless it is (within rounding errors) a whole length itself.
+    const double size = labelSizeFor(m, *height);
+    const auto fits = [&](int whole) {
+        return whole >= shortestLabelSize(m) && fitsDown(markSpan(m, topMargin, labelHeightFor(m, whole)));
+    };
+    for (const double whole : {std::round(size), std::floor(size), std::ceil(size)}) {
+        if (fits(int(whole)))
+            return int(whole);
+    }
+    return std::nullopt;
+}
+
 int largestTopMargin(const LabelMeasures& m)
 {
     const MarkSpan span = markSpan(m, Length(), m.content());

@@ -55,6 +55,10 @@ bool fitsDown(const MarkSpan& span);
 // The label height nearest to `wanted` at which a page fits down the sheet; none when even labels
 // of their content alone do not fit below the top margin.
 std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargin, Length wanted);
+// The whole-millimetre label length setting that gives labels as near to those of `labelSizeMm`
+// (0: as designed) as fit down the sheet below `topMargin`: that length when it fits, else the
+// nearest whole length within what a print run fits (fittingLabelHeight). None when no length fits.
+std::optional<int> fittingLabelSize(const LabelMeasures& m, Length topMargin, double labelSizeMm);
 // The largest top margin at which labels of their content alone fit, in whole millimetres.
 int largestTopMargin(const LabelMeasures& m);
 

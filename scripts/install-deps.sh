@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-l10n-tools libgl-dev libxcb1-dev
   libsqlite3-dev libsqlite3-0 sqlite3
   libjpeg62-turbo-dev
   libcups2-dev cups cups-client printer-driver-cups-pdf

@@ -1,8 +1,10 @@
 // The settings dialog's saves, with the printers of the test print scheduler installed: every key
-// written from its control, a stored label length of 0, Apply then Cancel, labels per page, the
-// logo file, failing writes, the language change that ends the run, and the printer choice.
+// written from its control, a stored label length of 0 (with top margins where the design fits and
+// where it does not), Apply then Cancel, labels per page, the logo file, failing writes, the
+// language change that ends the run, and the printer choice.
 #include "OptionsFixture.h"
 
+#include "layouts/LayoutMeasures.h"
 #include "layouts/ufrmPrinterSettings.h"
 #include "platform/ModalRun.h"
 #include "store/Translations.h"
@@ -154,6 +156,73 @@ TEST_F(OptionsSaveTest, AStoredLabelLengthOf0ShowsAndIsSavedAsTheLengthOfTheLabe
     EXPECT_EQ(config().value(QStringLiteral("L6_LABELSIZE")), QStringLiteral("98"));
     EXPECT_EQ(config().value(QStringLiteral("L4_LABELSIZE")), QStringLiteral("149"));
     EXPECT_EQ(boxTexts(), QStringList());
+}
+
+// A label length of 0 prints the label as designed, or as long as fits below the top margin.
+// A save that changes only the printer, with either labels per page in the window, stores the
+// whole length that prints so, or as near as a whole length can.
+TEST_F(OptionsSaveTest, AStoredLabelLengthOf0IsSavedAsTheLengthThatPrintsTheSame)
+{
+    using namespace label_fit;
+    struct Case {
+        int perPage;  // of the group whose length is 0
+        int topMargin;
+        bool forwarder;
+        int saved;
+    };
+    const Case cases[] = {
+        {6, 5, false, 98},   // as designed
+        {6, 20, false, 92},  // the largest top margin for six a page
+        {4, 0, false, 149},  // as designed
+        {4, 5, false, 148},  // the default top margin: a little shorter
+        {4, 9, false, 145},  // a print run fits 145.9 mm: the whole length below it
+        {4, 14, false, 143}, // the largest top margin for four a page
+        {4, 0, true, 149},   // the forwarder's label, taller, as designed
+        {4, 5, true, 146},
+        {6, 5, true, 98},
+    };
+    for (const Case& c : cases) {
+        for (const int windowPerPage : {6, 4}) {
+            SCOPED_TRACE(testing::Message() << c.perPage << " a page, top margin " << c.topMargin
+                                            << (c.forwarder ? ", forwarder" : "") << ", window at " << windowPerPage);
+            dmDB->ExecSQL(QStringLiteral("delete from config where substr(cMegNev, 1, 3) in ('L4_', 'L6_')"), {});
+            setConfig("SelectedPrinter", Value(test_queues::pdf));
+            setConfig("OmbrelMod", Value(c.forwarder));
+            setConfig("DorvikMod", Value(c.forwarder));
+            db_.OpenDatabase(hostFolder());
+            const QString prefix = c.perPage == 4 ? QStringLiteral("L4_") : QStringLiteral("L6_");
+            dmDB->WriteConfig(prefix + QStringLiteral("TopMargin"), Value(c.topMargin));
+            dmDB->WriteConfig(prefix + QStringLiteral("LabelSize"), Value(0));
+            main_.labelsPerPage = windowPerPage;
+            const auto boxesBefore = boxTexts().size();
+
+            whenShown<TF_Options>([&](TF_Options& d) {
+                d.B_PrinterSetup->click();
+                EXPECT_EQ(d.L_Printer->text(), test_queues::trays);
+                d.B_OK->click();
+                EXPECT_FALSE(d.isVisible());
+            });
+            whenShown<TfrmPrinterSettings>([&](TfrmPrinterSettings& s) {
+                s.cbxPrinters->setCurrentIndex(s.cbxPrinters->findText(test_queues::trays));
+                s.btnStore->click();
+            });
+            TF_Options::Execute(main_);
+            EXPECT_EQ(boxTexts().mid(boxesBefore), QStringList());
+            EXPECT_EQ(config().value(QStringLiteral("SELECTEDPRINTER")), test_queues::trays);
+
+            const int saved = dmDB->ReadConfig(prefix + QStringLiteral("LabelSize"), Value(-1)).toInt();
+            EXPECT_EQ(saved, c.saved);
+            // The labels a print run made of 0, and those it makes of the stored length.
+            const LabelMeasures m = LayoutMeasures(c.perPage, c.forwarder);
+            const Length top = Length::mm(c.topMargin);
+            const std::optional<Length> before = fittingLabelHeight(m, top, labelHeightFor(m, 0));
+            ASSERT_TRUE(before.has_value());
+            const Length after = labelHeightFor(m, saved);
+            EXPECT_EQ(fittingLabelHeight(m, top, after).value_or(Length()).mm(), after.mm()) << "the print run narrows the stored length";
+            EXPECT_LE(after.mm(), before->mm());
+            EXPECT_LT((*before - after).mm(), 1.0);
+        }
+    }
 }
 
 TEST_F(OptionsSaveTest, TheHiddenEditionPageSavesWhatItLoaded)

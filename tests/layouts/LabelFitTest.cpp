@@ -1,9 +1,10 @@
 // When labels fit on the A4 sheet: the heights of each layout's label as designed, where a page of
-// labels puts its marks for a top margin and a label length, the label height that makes a page
-// fit, and the margins across that make two columns of labels fit.
+// labels puts its marks for a top margin and a label length, the label height (and the whole label
+// length) that makes a page fit, and the margins across that make two columns of labels fit.
 #include "layouts/LayoutMeasures.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace label_fit;
 
@@ -136,17 +137,22 @@ TEST(LabelFit, TheFittingLabelHeightIsTheNearestThatFitsOrNoneWhenTheContentAlon
         double topMargin;
         double labelSize;
         enum { Kept, Shortened, Lengthened, None } outcome;
+        std::optional<int> wholeSize;  // the nearest whole length that fits, as the settings dialog takes it
     };
     const Case cases[] = {
-        {{6, false}, 5, 98, Case::Kept},
-        {{6, false}, 5, 99, Case::Shortened},
-        {{6, false}, 20, 120, Case::Shortened},
-        {{4, true}, 5, 0, Case::Shortened},
-        {{4, false}, 5, 180, Case::Shortened},
-        {{4, false}, 0, 143, Case::Lengthened},
-        {{4, false}, 30, 146, Case::None},
-        {{4, true}, 16, 146, Case::None},
-        {{6, false}, 30, 99, Case::None},
+        {{6, false}, 5, 98, Case::Kept, 98},
+        {{6, false}, 5, 99, Case::Shortened, 98},
+        {{6, false}, 20, 120, Case::Shortened, 92},
+        {{4, true}, 5, 0, Case::Shortened, 146},
+        {{4, false}, 5, 180, Case::Shortened, 148},
+        {{4, false}, 9, 0, Case::Shortened, 145},  // 145.9 mm fit: not rounded up
+        {{4, false}, 15, 0, Case::Shortened, {}},  // 142.9 mm fit, shorter than the shortest whole length, 143 mm
+        {{4, false}, 0, 0, Case::Kept, 149},
+        {{4, false}, 0, 143, Case::Lengthened, 144},
+        {{4, true}, 0, 140, Case::Lengthened, 142},  // 141.5 mm fit: not rounded down
+        {{4, false}, 30, 146, Case::None, {}},
+        {{4, true}, 16, 146, Case::None, {}},
+        {{6, false}, 30, 99, Case::None, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.layout) + ", top " + std::to_string(c.topMargin) + ", size " + std::to_string(c.labelSize));
@@ -154,6 +160,11 @@ TEST(LabelFit, TheFittingLabelHeightIsTheNearestThatFitsOrNoneWhenTheContentAlon
         const Length top = Length::mm(c.topMargin);
         const Length wanted = labelHeightFor(m, c.labelSize);
         const std::optional<Length> height = fittingLabelHeight(m, top, wanted);
+        const std::optional<int> wholeSize = fittingLabelSize(m, top, c.labelSize);
+        EXPECT_EQ(wholeSize, c.wholeSize);
+        if (wholeSize) {
+            EXPECT_TRUE(fitsDown(markSpan(m, top, labelHeightFor(m, *wholeSize))));
+        }
         if (c.outcome == Case::None) {
             EXPECT_FALSE(height.has_value());
             // Then not even the content fits below the top margin; below the largest one it does.
