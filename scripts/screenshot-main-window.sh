@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the operator window the way a host program does, through RunParvexModal from the C test
 # host, under a virtual X server (Xvfb), on fresh copies of the supplied database with an owner
-# line and a job of two labels; takes a screenshot once the window is up, then ends the host.
+# line and a job of two entries, three labels in all; takes a screenshot once the window is up,
+# then ends the host.
 # With --ombrel, the database is the Ombrel edition's, with the option list and the HAWB barcode
 # (prefix "HB") switched on.
 # Usage: scripts/screenshot-main-window.sh [--ombrel] [out.png], in any order   (build folder: $PARVEX_BUILD_DIR, else build/)
