@@ -1,6 +1,7 @@
 // Prints how long the label list operations take as the sheet grows. Expanding groups one after
 // the other, as an imported job does, must cost time in proportion to the labels written: ten
-// times the groups, about ten times the time.
+// times the groups, about ten times the time. An edit through a query of a few labels must cost
+// what it costs on a small sheet, however large the label table.
 #include "store/udmDB.h"
 
 #include "bench/BenchDataFolder.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -103,6 +105,37 @@ double addEmptyLabels(TdmDB& db, int sheet, int added)
     });
 }
 
+// The first edit of a label through a freshly opened query of the 10 labels of one group, on a
+// sheet of `slotCount` labels in groups of 10; only the edit and its post are timed.
+double editOneOfTenLabels(TdmDB& db, int slotCount)
+{
+    constexpr int GroupSize = 10;
+    emptySheet(db);
+    db.ExecSQL(QStringLiteral("with recursive slot(n) as (select 1 union all select n+1 from slot where n<:count) "
+                              "insert into labels (REORDER, LabGroup, AIRLINE, AWB, TOTALPCS, HAWB, HAWBPCS) "
+                              "select n, (n-1)/%1+1, 'Airline', '123-45678901', %1, '', 0 from slot").arg(GroupSize),
+               {Value(slotCount)});
+    const Value middleGroup(slotCount / GroupSize / 2);
+    int edits = 0;
+    std::unique_ptr<Query> group;
+    const double best = bench::bestOfTimed(
+        [&] { group = db.OpenQuery(QStringLiteral("select * from labels where LabGroup=:g order by REORDER"), {middleGroup}); },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            group->last();
+            group->edit();
+            group->setField(QStringLiteral("DESTINAT"), Value(QStringLiteral("E%1").arg(++edits)));
+            group->post();
+            return milliseconds(timer);
+        });
+    if (group->recordCount() != GroupSize)
+        std::fprintf(stderr, "the group holds %d labels, not %d\n", group->recordCount(), GroupSize);
+    group.reset();
+    emptySheet(db);
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +180,10 @@ int main(int argc, char** argv)
     std::printf("AddEmptyLabels:\n");
     for (auto [sheet, added] : {std::pair{0, 600}, std::pair{0, 6000}, std::pair{6000, 6}, std::pair{6000, 6000}})
         std::printf("  %5d slots onto a sheet of %5d: %8.2f ms\n", added, sheet, addEmptyLabels(db, sheet, added));
+
+    std::printf("One edit through a query of the 10 labels of a group, first after opening it:\n");
+    for (int slotCount : {1000, 400000})
+        std::printf("  sheet of %6d labels: %8.3f ms\n", slotCount, editOneOfTenLabels(db, slotCount));
 
     dmDB = nullptr;
     return 0;

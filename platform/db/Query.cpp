@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DatabaseError.h"
+#include "SelectWithRowid.h"
 #include "SqlParams.h"
 #include "Statement.h"
 
@@ -40,19 +41,58 @@ void Query::bindParams(const Params& params)
 void Query::open()
 {
     close();
-    Statement statement(connection_, positionalSql_);
-    statement.bind(params_);
+    std::unique_ptr<Statement> statement = prepareWithRowid();
+    const bool rowidRead = statement != nullptr;
+    if (!rowidRead) {
+        statement = std::make_unique<Statement>(connection_, positionalSql_);
+        describeFields(*statement, statement->columnCount());
+    }
+    statement->bind(params_);
     std::vector<Row> rows;
-    const int columns = statement.columnCount();
-    while (statement.step()) {
-        Row row;
-        row.reserve(size_t(columns + calculatedNames_.size()));
-        for (int i = 0; i < columns; ++i)
-            row.push_back(statement.column(i));
-        row.resize(size_t(columns + calculatedNames_.size()) + 1);  // the row id, not known yet
+    while (statement->step()) {
+        Row row(size_t(fieldCount()) + 1);
+        for (int i = 0; i < storedFieldCount_; ++i)
+            row[size_t(i)] = statement->column(i);
+        if (rowidRead)
+            row[size_t(rowidSlot())] = statement->column(storedFieldCount_);
         rows.push_back(std::move(row));
     }
 
+    rows_ = std::move(rows);
+    rowsChanged();
+    state_ = State::Browse;
+    changesSeen_ = connection_.changeCount();
+    current_ = 0;
+    atBof_ = true;
+    for (int r = 0; r < recordCount(); ++r)
+        calculate(r);
+    sortRows();
+    current_ = 0;
+}
+
+std::unique_ptr<Statement> Query::prepareWithRowid()
+{
+    const QString sql = withRowidColumn(positionalSql_);
+    if (sql.isEmpty())
+        return nullptr;
+    std::unique_ptr<Statement> statement;
+    try {
+        statement = std::make_unique<Statement>(connection_, sql);
+    } catch (const EDatabaseError&) {
+        return nullptr;  // no row id to read: a join, a table without one, a compound select
+    }
+    const int columns = statement->columnCount() - 1;
+    describeFields(*statement, columns);
+    // The last column must be the one added (by its name) and come from table_: a view's or a
+    // subquery's "rowid" comes from no table.
+    if (table_.isEmpty() || statement->columnName(columns) != AddedRowidColumn
+        || statement->originTable(columns).compare(table_, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return statement;
+}
+
+void Query::describeFields(const Statement& statement, int columns)
+{
     fieldNames_.clear();
     originColumns_.clear();
     table_.clear();
@@ -72,18 +112,6 @@ void Query::open()
         table_.clear();
     storedFieldCount_ = columns;
     fieldNames_ << calculatedNames_;
-
-    rows_ = std::move(rows);
-    rowidsLearnt_ = false;
-    rowsChanged();
-    state_ = State::Browse;
-    changesSeen_ = connection_.changeCount();
-    current_ = 0;
-    atBof_ = true;
-    for (int r = 0; r < recordCount(); ++r)
-        calculate(r);
-    sortRows();
-    current_ = 0;
 }
 
 void Query::close()
@@ -309,7 +337,7 @@ void Query::post()
         statement.execute();
         rowid = connection_.api().last_insert_rowid(connection_.handle());
     } else {
-        rowid = locateRowid(editOriginal_, rowidOf(current_));
+        rowid = locateRowid(editOriginal_);
         if (!columns.isEmpty()) {
             QStringList sets;
             for (const QString& c : columns)
@@ -357,7 +385,7 @@ void Query::remove()
     cancel();
     writeBackTable();
     const bool inStepBefore = isInStep();
-    const qint64 rowid = locateRowid(rows_[size_t(current_)], rowidOf(current_));
+    const qint64 rowid = locateRowid(rows_[size_t(current_)]);
     Statement statement(connection_, QStringLiteral("delete from %1 where rowid=?").arg(quotedIdentifier(table_)));
     statement.bind({Value(rowid)});
     statement.execute();
@@ -452,28 +480,24 @@ void Query::writeBackTable()
         throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
 }
 
-qint64 Query::locateRowid(const Row& original, const Value& rowid) const
+qint64 Query::locateRowid(const Row& read) const
 {
+    const Value& rowid = read[size_t(rowidSlot())];
     QStringList conditions;
     Params values;
+    if (!rowid.isNull()) {
+        conditions << QStringLiteral("rowid=?");
+        values.push_back(rowid);
+    }
     for (int i = 0; i < storedFieldCount_; ++i) {
         if (originColumns_[i].isEmpty())
             continue;
         conditions << quotedIdentifier(originColumns_[i]) + QStringLiteral(" is ?");
-        values.push_back(original[size_t(i)]);
+        values.push_back(read[size_t(i)]);
     }
-    const QString where = conditions.join(QStringLiteral(" and "));
-    // The row's own id when it is known, still with every value as it was read: the row is found
-    // at once, and one that has changed since is not taken for it.
-    if (!rowid.isNull()) {
-        Statement statement(connection_, QStringLiteral("select rowid from %1 where rowid=? and %2").arg(quotedIdentifier(table_), where));
-        Params withRowid{rowid};
-        withRowid.insert(withRowid.end(), values.begin(), values.end());
-        statement.bind(withRowid);
-        if (statement.step())
-            return statement.column(0).toInt64();
-    }
-    Statement statement(connection_, QStringLiteral("select rowid from %1 where %2 limit 1").arg(quotedIdentifier(table_), where));
+    // A row with an id is that row or none: a twin that still holds the values is another row.
+    Statement statement(connection_, QStringLiteral("select rowid from %1 where %2 limit 1")
+                                         .arg(quotedIdentifier(table_), conditions.join(QStringLiteral(" and "))));
     statement.bind(values);
     if (!statement.step())
         throw EDatabaseError(QStringLiteral("Row cannot be located for updating. "

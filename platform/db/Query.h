@@ -6,19 +6,25 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform::db {
 
 class Connection;
+class Statement;
 
 // A query on a connection: an SQL text with ":name" parameters bound by position, and, when open,
 // a result set held in memory with a current row. Rows of a single-table result can be inserted,
-// edited and deleted through the query; each change is written at once (post, remove). As a
-// dataset does, it leaves edit and insert mode before it moves to another row, starts a new row or
-// runs its statement again: a row with changes is posted first (a failed post stops the step and
-// keeps the row in edit), an untouched one is given up. Closing gives up any row being edited.
+// edited and deleted through the query; each change is written at once (post, remove) to the
+// table's row that the row was read from, and refused when that row is gone or no longer holds
+// the values read. A select from one table reads each row's row id with it, which finds the row
+// at once; rows read through a view, a subquery or a join have none, and are found by their
+// values. As a dataset does, it leaves edit and insert mode before it moves to another row, starts
+// a new row or runs its statement again: a row with changes is posted first (a failed post stops
+// the step and keeps the row in edit), an untouched one is given up. Closing gives up any row
+// being edited.
 class Query {
 public:
     enum class State { Closed, Browse, Edit, Insert };
@@ -107,7 +113,8 @@ public:
     void setOnCalcFields(std::function<void(Query&)> handler);
 
 private:
-    // The fields of a row, then its row id in its table where known (null otherwise).
+    // The fields of a row, then its row id in its table: read with the row, or known from the
+    // query's own post; null for a row read through a view, a subquery or a join.
     using Row = std::vector<Value>;
     // locate's index of the values of one field: the first row of each (QueryLocate.cpp).
     struct LocateIndex {
@@ -127,15 +134,18 @@ private:
     void requireRow() const;
     void calculate(int row);
     void writeBackTable();
-    // The row id of the table's row that holds `original`'s values: the row `rowid` when it still
-    // holds them, else the first that does.
-    qint64 locateRowid(const Row& original, const Value& rowid) const;
+    // The statement with each row's row id read as its last column, where SQLite gives the rows
+    // one from table_ (not through a view, a subquery or a join); the fields described. Null
+    // otherwise.
+    std::unique_ptr<Statement> prepareWithRowid();
+    // Sets the fields, their table columns and table_ from the first `columns` of the statement.
+    void describeFields(const Statement& statement, int columns);
+    // The row id of the table's row that `read` was read from: its own id when the row with that
+    // id still holds the values read; for a row without an id, the first row that holds them.
+    // Throws when there is none.
+    qint64 locateRowid(const Row& read) const;
     // Where a row keeps its row id: after its fields.
     int rowidSlot() const { return fieldCount(); }
-    // The row id of row recNo, learnt for every row held at the first need; null for a row that
-    // its table no longer holds as it was read (QueryRowids.cpp).
-    Value rowidOf(int recNo);
-    void learnRowids();
     // The select list of the stored fields: their table columns, null for the others.
     QString storedFieldList() const;
     Row readRow(qint64 rowid) const;
@@ -168,7 +178,6 @@ private:
     QString indexFieldNames_;
     qint64 changesSeen_ = -1;  // the connection's change count when the rows were last in step
     std::optional<LocateIndex> locateIndex_;  // made by the first locate on the rows held
-    bool rowidsLearnt_ = false;  // the ids of the rows the statement read have been looked for
 };
 
 } // namespace platform::db

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 
 #include <functional>
+#include <map>
 
 using namespace platform::db;
 
@@ -397,31 +398,172 @@ TEST_F(QueryTest, AChangedRowThatCannotBeWrittenStopsTheStepAndKeepsItsChanges)
     EXPECT_EQ(q.field(QStringLiteral("cValue")), Value("mine"));
 }
 
-// Each row's edit and delete reach the table row it was read from, twins included; a row changed
-// since it was read is refused rather than written over, however the query found its rows before.
-TEST_F(QueryTest, EditsAndDeletesReachTheRowReadAndRefuseOneChangedSince)
+// Twins: rows alike in every field that the query reads, told apart in the table only by their
+// row ids. However the query came by a row, its edit and its delete reach the very row it was read
+// as, twins edited last first; an edit or a delete of a row changed or deleted since it was read
+// is refused, although twins still hold the values read.
+TEST_F(QueryTest, EachTwinIsEditedAsTheRowItWasReadAs)
 {
-    connection.executeDirect(QStringLiteral("insert into config values ('A', 1)"));  // a twin of A
-    Query q(connection);
-    q.setSql(QStringLiteral("select * from config order by rowid"));
-    q.open();
-    for (const int row : {0, 3}) {
-        q.moveTo(row);
-        q.edit();
-        q.setField(1, Value(QStringLiteral("row %1").arg(row)));
-        q.post();
+    const QString wholeTable = QStringLiteral("select code, val from twins order by rowid");
+    struct Case {
+        const char* name;
+        QString sql;
+        // Opens the query over the twins with row ids 1-5 and brings it to the rows it holds.
+        std::function<void(Query&, Connection&)> setUp;
+        std::vector<qint64> held;  // the row ids of the rows it then holds, in order
+    };
+    const Case cases[] = {
+        {"rows read", wholeTable, [](Query& q, Connection&) { q.open(); }, {1, 2, 3, 4, 5}},
+        {"rows read again when the query opens again", wholeTable,
+         [](Query& q, Connection& c) {
+             q.open();
+             q.edit();
+             q.setField(1, Value(0));
+             q.post();  // finds its row, writing nothing
+             c.executeDirect(QStringLiteral("delete from twins where rowid=1"));
+             c.executeDirect(QStringLiteral("insert into twins values ('T', 0, 'new')"));
+             q.reopen();
+         },
+         {2, 3, 4, 5, 6}},
+        {"rows inserted by the query", wholeTable,
+         [](Query& q, Connection&) {
+             q.open();
+             for (int i = 0; i < 2; ++i) {
+                 q.append();
+                 q.setField(0, Value("T"));
+                 q.setField(1, Value(0));
+                 q.post();
+             }
+         },
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"rows taken in", wholeTable,
+         [](Query& q, Connection& c) {
+             q.open();
+             c.executeDirect(QStringLiteral("insert into twins values ('T', 0, 'new'), ('T', 0, 'new')"));
+             q.takeInRowsAfter(5);
+         },
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"a part of the table, a twin outside it first",
+         QStringLiteral("select code, val from twins where tag='inside' order by rowid"),
+         [](Query& q, Connection&) { q.open(); }, {2, 3, 4, 5}},
+        {"rows read by a select with FROM in its result columns",
+         QStringLiteral("select code /* from */, val, 'from' as \"from\", -- from\n"
+                        "val is not distinct from 0 as zero from twins order by rowid"),
+         [](Query& q, Connection&) { q.open(); }, {1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.executeDirect(QStringLiteral("drop table if exists twins"));
+        connection.executeDirect(QStringLiteral("create table twins (code, val, tag)"));
+        connection.executeDirect(QStringLiteral(
+            "insert into twins values ('T', 0, 'outside'), ('T', 0, 'inside'), ('T', 0, 'inside'), ('T', 0, 'inside'), ('T', 0, 'inside')"));
+        Query q(connection);
+        q.setSql(c.sql);
+        c.setUp(q, connection);
+        ASSERT_EQ(q.recordCount(), int(c.held.size()));
+        std::map<qint64, QString> expected;  // the table's rows: row id, val
+        for (const QString& rowid : texts(QStringLiteral("select rowid from twins")))
+            expected[rowid.toLongLong()] = QStringLiteral("0");
+
+        // The first row changed behind the query's back, the second deleted.
+        connection.executeDirect(QStringLiteral("update twins set val='theirs' where rowid=%1").arg(c.held[0]));
+        connection.executeDirect(QStringLiteral("delete from twins where rowid=%1").arg(c.held[1]));
+        expected[c.held[0]] = QStringLiteral("theirs");
+        expected.erase(c.held[1]);
+        for (const int row : {0, 1}) {
+            q.moveTo(row);
+            q.edit();
+            q.setField(1, Value("mine"));
+            EXPECT_THROW(q.post(), EDatabaseError) << "row " << row;
+            q.cancel();
+            EXPECT_THROW(q.remove(), EDatabaseError) << "row " << row;
+        }
+        // The others last first: the odd ones edited, the even ones deleted.
+        for (int row = q.recordCount() - 1; row >= 2; --row) {
+            q.moveTo(row);
+            const qint64 rowid = c.held[size_t(row)];
+            if (row % 2) {
+                q.edit();
+                q.setField(1, Value(QStringLiteral("row %1").arg(row)));
+                ASSERT_NO_THROW(q.post()) << "row " << row;
+                expected[rowid] = QStringLiteral("row %1").arg(row);
+            } else {
+                ASSERT_NO_THROW(q.remove()) << "row " << row;
+                expected.erase(rowid);
+            }
+        }
+        QStringList rows;
+        for (const auto& [rowid, val] : expected)
+            rows << QStringLiteral("%1=%2").arg(rowid).arg(val);
+        EXPECT_EQ(texts(QStringLiteral("select rowid || '=' || val from twins order by rowid")).join(QLatin1Char(' ')).toStdString(),
+                  rows.join(QLatin1Char(' ')).toStdString());
     }
-    connection.executeDirect(QStringLiteral("update config set cValue='theirs' where cMegNev='B'"));
-    q.moveTo(1);
+}
+
+// The row ids are read with the rows where the statement can give them; the rows and the fields
+// stay the statement's, whatever its form.
+TEST_F(QueryTest, ReadingRowIdsChangesNoResult)
+{
+    connection.executeDirect(QStringLiteral("create table twins (code, val)"));
+    connection.executeDirect(QStringLiteral("insert into twins values ('T', 0), ('T', 0), ('T', 1)"));
+    connection.executeDirect(QStringLiteral("create table keyed (k primary key, v) without rowid"));
+    connection.executeDirect(QStringLiteral("insert into keyed values (1, 'a')"));
+    connection.executeDirect(QStringLiteral("create view twins_view as select code, val from twins"));
+    const struct {
+        const char* sql;
+        QStringList rows;  // the fields of each row, joined
+    } cases[] = {
+        {"select code, val from twins order by rowid", {"T0", "T0", "T1"}},
+        {"select distinct code, val from twins order by val", {"T0", "T1"}},
+        {"select all code, val from twins where val=1", {"T1"}},
+        {"select code from twins union all select 'U' from twins where val=1", {"T", "T", "T", "U"}},
+        {"with kept as (select * from twins where val=1) select * from kept", {"T1"}},
+        {"select val from twins_view where val=1", {"1"}},
+        {"select a.val from twins a join twins b on a.rowid=b.rowid where a.val=1", {"1"}},
+        {"select v from keyed", {"a"}},
+        {"select count(*) from twins", {"3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Query q(connection);
+        q.setSql(QLatin1String(c.sql));
+        q.open();
+        QStringList rows;
+        for (; !q.eof(); q.next()) {
+            QString row;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                row += q.field(i).toString();
+            rows << row;
+        }
+        EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), c.rows.join(QLatin1Char(' ')).toStdString());
+    }
+}
+
+// Through a view the rows have no row ids (a column of the view named rowid is none) and are found
+// by the values read: twins are each written once, and a row that no table row holds as it was
+// read is refused.
+TEST_F(QueryTest, RowsReadThroughAViewAreFoundByTheirValues)
+{
+    connection.executeDirect(QStringLiteral("create table twins (code, val)"));
+    connection.executeDirect(QStringLiteral("insert into twins values ('T', 0), ('T', 0), ('T', 0), ('U', 0)"));
+    connection.executeDirect(QStringLiteral("create view twins_view as select code, val, 'x' as rowid from twins"));
+    Query q(connection);
+    q.setSql(QStringLiteral("select code, val from twins_view order by code"));
+    q.open();
+    connection.executeDirect(QStringLiteral("update twins set val='theirs' where code='U'"));
+    q.last();
     q.edit();
     q.setField(1, Value("mine"));
     EXPECT_THROW(q.post(), EDatabaseError);
     q.cancel();
-    q.moveTo(2);
-    q.remove();
-
-    EXPECT_EQ(texts(QStringLiteral("select cMegNev || '=' || ifnull(cValue, 'null') from config order by rowid")),
-              (QStringList{"A=row 0", "B=theirs", "A=row 3"}));
+    for (int row = 2; row >= 0; --row) {
+        q.moveTo(row);
+        q.edit();
+        q.setField(1, Value(QStringLiteral("row %1").arg(row)));
+        ASSERT_NO_THROW(q.post()) << "row " << row;
+    }
+    EXPECT_EQ(texts(QStringLiteral("select val from twins order by val")).join(QLatin1Char(' ')).toStdString(),
+              "row 0 row 1 row 2 theirs");
 }
 
 TEST_F(QueryTest, DeletingWhileInsertingGivesUpOnlyTheNewRow)
