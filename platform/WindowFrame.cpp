@@ -1,7 +1,9 @@
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -17,8 +19,23 @@ struct FreeReply {
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
+// A point on the X server's screen, in device pixels, in Qt's device-independent pixels, which
+// move() and the screen's geometry count in. Qt scales positions about the screen's origin,
+// which both units share, and rounds to the nearest pixel; so does this, and a position moved
+// to and read back here comes out as it went in at any scale of 1 or more.
+QPoint toDeviceIndependent(QPoint native, const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QScreen* screen = window.screen();
+    if (!handle || !screen)
+        return native;
+    const qreal scale = handle->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (native - origin) / scale;
+}
+
 // The outer corner of the window's top-level ancestor (the window manager's frame, or the
-// window itself when it has none), from the X server.
+// window itself when it has none), from the X server, in device pixels.
 std::optional<QPoint> frameTopLeftOnX11(const QWidget& window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.internalWinId())
@@ -52,7 +69,9 @@ std::optional<QPoint> frameTopLeftOnX11(const QWidget& window)
 
 QPoint frameTopLeft(const QWidget& window)
 {
-    return frameTopLeftOnX11(window).value_or(window.frameGeometry().topLeft());
+    if (const std::optional<QPoint> native = frameTopLeftOnX11(window))
+        return toDeviceIndependent(*native, window);
+    return window.frameGeometry().topLeft();
 }
 
 } // namespace platform

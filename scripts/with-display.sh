@@ -2,7 +2,9 @@
 # Runs a command on a private virtual X server (Xvfb) of its own, for tests that open real
 # windows. Xvfb picks a free display number itself (-displayfd), so many such commands may run at
 # once; the server ends with the command. With --window-manager a small window manager runs on
-# it too, for tests of what an operator's desktop does: activation, focus and menus.
+# it too, for tests of what an operator's desktop does: activation, focus and menus. With
+# PARVEX_XFT_DPI set (144, say), the desktop announces that resolution to its programs (Xft.dpi),
+# as a desktop scaled to 150 % does, and Qt scales its windows to match.
 #   scripts/with-display.sh [--window-manager] COMMAND [ARGS...]
 set -euo pipefail
 window_manager=false
@@ -43,6 +45,10 @@ if $window_manager; then
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" \
     || { echo "The window manager did not take the display" >&2; exit 1; }
+fi
+if [ -n "${PARVEX_XFT_DPI:-}" ]; then
+  # Where xrdb would put it: the root window's resource database, which Qt reads at start.
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$PARVEX_XFT_DPI")"
 fi
 export QT_QPA_PLATFORM=xcb
 # No session bus: Qt's accessibility bridge would otherwise ask D-Bus to start one for this
