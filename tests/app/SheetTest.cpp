@@ -296,6 +296,9 @@ TEST_F(SheetTest, AllHawbMakesEveryGroupPrintAsHawbLabels)
         {"a label selected", "aab...", 2, 4, "aab..."},
         {"an empty slot selected", "aab...", 5, 5, "aab..."},
         {"a full sheet keeps the page for the next entry", "abcdef", 0, 7, "abcdef......"},
+        // The last slot is on the sheet: it is not the end of the labels, and the slots the
+        // operator skipped before it stay empty.
+        {"the last slot selected, empty slots before it", "a.....", 6, 6, "a....."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
