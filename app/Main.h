@@ -256,8 +256,11 @@ private:
     // For SlotForNextEntry: the work was after every label (a start, a new list, an import).
     static constexpr int AfterTheLastLabel = std::numeric_limits<int>::max();
     // RefreshLabels, then the slot for the next entry from slot NextEntryFrom on is selected and
-    // its page shown (nothing: no slot is chosen). NextEntryFrom counts in the slot numbers
-    // that the rebuilt sheet has.
+    // its page shown (nothing: no slot is chosen). NextEntryFrom counts in the slot numbers that
+    // the rows have after the renumbering (without RenumberRows: as stored) and before the empty
+    // pages are dropped, and is not moved when they are: after a page dropped at or before it,
+    // it names a slot that lay a page or more further on, and past the sheet's new end it stands
+    // for the end of the labels.
     void RebuildSheet(bool RenumberRows, std::optional<int> NextEntryFrom);
     // The selected slot; slot 1 when none is.
     int SelectedSlotOrFirst() const;
