@@ -69,11 +69,6 @@ public:
     void SetLabelsPerPage(int Count);
     // Whether the slot at the 0-based position holds no label (past the end: the last slot).
     bool SlotIsEmpty(int Index);
-    // The slot that the next entry takes when the work was at slot From: the first empty slot at
-    // or after it; when every slot from there on holds a label, the first slot of a page added
-    // after the last label. A From past the sheet's end counts from just after the last label.
-    // Never a slot that holds a label.
-    int SlotForNextEntry(int From);
     // Where a group of that many labels goes when no slot is selected: the first slot of the
     // first run of that many empty slots, else the slot after the last label.
     int SlotForUnplacedGroup(int Labels);
@@ -256,9 +251,19 @@ private:
     // For SlotForNextEntry: the work was after every label (a start, a new list, an import).
     static constexpr int AfterTheLastLabel = std::numeric_limits<int>::max();
     // RefreshLabels, then the slot for the next entry from slot NextEntryFrom on is selected and
-    // its page shown (nothing: no slot is chosen). NextEntryFrom counts in the slot numbers
-    // that the rebuilt sheet has.
+    // its page shown (nothing: no slot is chosen). NextEntryFrom counts in the slot numbers that
+    // the rows have after the renumbering (without RenumberRows: as stored) and before the empty
+    // pages are dropped, and is not moved when they are: after a page dropped at or before it,
+    // it names a slot that lay a page or more further on, and past the sheet's new end it stands
+    // for the end of the labels.
     void RebuildSheet(bool RenumberRows, std::optional<int> NextEntryFrom);
+    // The slot that the next entry takes when the work was at slot From: the first empty slot at
+    // or after it; when every slot from there on holds a label, the first slot of a page added
+    // after the last label. A From past the sheet's end counts from just after the last label.
+    // Never a slot that holds a label. Private because the page it adds goes into the label table
+    // only: RebuildSheet makes the tiles after it, and the tiles of any other caller would lack
+    // the page that holds the slot.
+    int SlotForNextEntry(int From);
     // The selected slot; slot 1 when none is.
     int SelectedSlotOrFirst() const;
     // The number that the slot now numbered Reorder gets from Renumber (a number no row has:

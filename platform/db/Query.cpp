@@ -79,7 +79,9 @@ std::unique_ptr<Statement> Query::prepareWithRowid()
     try {
         statement = std::make_unique<Statement>(connection_, sql);
     } catch (const EDatabaseError&) {
-        return nullptr;  // no row id to read: a join, a table without one, a compound select
+        // No row id to read: a join with two members that have one, a table without one, a
+        // compound select.
+        return nullptr;
     }
     const int columns = statement->columnCount() - 1;
     describeFields(*statement, columns);

@@ -20,11 +20,13 @@ class Statement;
 // edited and deleted through the query; each change is written at once (post, remove) to the
 // table's row that the row was read from, and refused when that row is gone or no longer holds
 // the values read. A select from one table reads each row's row id with it, which finds the row
-// at once; rows read through a view, a subquery or a join have none, and are found by their
-// values. As a dataset does, it leaves edit and insert mode before it moves to another row, starts
-// a new row or runs its statement again: a row with changes is posted first (a failed post stops
-// the step and keeps the row in edit), an untouched one is given up. Closing gives up any row
-// being edited.
+// at once, and so does a join whose other members have no row id in SQLite (tables WITHOUT ROWID,
+// common table expressions). Rows read through a view, a subquery, or a join with a second member
+// that has row ids (a table with them, a view, a subquery in brackets, a table-valued function)
+// have none, and are found by their values. As a dataset does, it leaves edit and insert mode
+// before it moves to another row, starts a new row or runs its statement again: a row with
+// changes is posted first (a failed post stops the step and keeps the row in edit), an untouched
+// one is given up. Closing gives up any row being edited.
 class Query {
 public:
     enum class State { Closed, Browse, Edit, Insert };
@@ -114,7 +116,8 @@ public:
 
 private:
     // The fields of a row, then its row id in its table: read with the row, or known from the
-    // query's own post; null for a row read through a view, a subquery or a join.
+    // query's own post; null for a row read through a view, a subquery, or a join with a second
+    // member that has row ids.
     using Row = std::vector<Value>;
     // locate's index of the values of one field: the first row of each (QueryLocate.cpp).
     struct LocateIndex {
@@ -135,8 +138,8 @@ private:
     void calculate(int row);
     void writeBackTable();
     // The statement with each row's row id read as its last column, where SQLite gives the rows
-    // one from table_ (not through a view, a subquery or a join); the fields described. Null
-    // otherwise.
+    // one from table_: a select from table_ alone, or a join of it with members that have no row
+    // id (not through a view or a subquery); the fields described. Null otherwise.
     std::unique_ptr<Statement> prepareWithRowid();
     // Sets the fields, their table columns and table_ from the first `columns` of the statement.
     void describeFields(const Statement& statement, int columns);

@@ -163,6 +163,8 @@ TEST_F(DataEntryTest, CopiesTakeTheFollowingSlotsAndPushLabelsBack)
         {"three labels into slot 5, slots 6 and 7 empty", "abcd........", 5, 3, "abcdeee.....", 8},
         {"slot 6 holds a label: it moves back by two", "abcd.e......", 5, 3, "abcdfffe....", 9},
         {"a group of four entered again with one label", "aaaab.", 2, 1, "ab....", 3},
+        // The labels before the slot go: the next entry follows the one left, leaving no hole.
+        {"a group of three entered again on its last slot with one label", "aaa...", 3, 1, "a.....", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -214,28 +214,54 @@ TEST_F(SheetTest, SteppingTheSlotOpensAndClosesEmptySlots)
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
+// The next entry goes to the first empty slot from where the erased group began, whichever of
+// its slots Erase was chosen on: the slots that the group emptied before that one would otherwise
+// print blank in the middle of the sheet.
 TEST_F(SheetTest, ErasingALabelTakesItsWholeGroup)
 {
-    auto window = preparedWindow();
-    writeSheet(QStringLiteral("aaab.."));
-    window->RefreshView();
+    struct Case {
+        const char* name;
+        const char* rows;
+        int clicked;  // the slot that Erase is chosen on
+        const char* sheet;
+        int next;  // the slot selected for the next entry
+    };
+    const Case cases[] = {
+        // The group began in slot 1, and the label after it moved up there.
+        {"a shipment after the group", "aaab..", 2, "b.....", 2},
+        {"chosen on the group's last label", "aaa...", 3, "......", 1},
+        // A shipment split by stepping Pos. on: the group began before the slot skipped in it.
+        {"chosen on a label after a slot skipped inside the group", "a.aa..", 4, "......", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = preparedWindow();
+        const QString rows = QLatin1String(c.rows);
+        writeSheet(rows);
+        window->RefreshView();
 
-    select(*window, 5);
-    window->PM_Erase->aboutToShow();
-    EXPECT_FALSE(window->P_Erase->isEnabled()) << "an empty slot has nothing to erase";
-    select(*window, 2);
-    window->PM_Erase->aboutToShow();
-    EXPECT_TRUE(window->P_Erase->isEnabled());
+        select(*window, int(rows.indexOf(u'.')) + 1);
+        window->PM_Erase->aboutToShow();
+        EXPECT_FALSE(window->P_Erase->isEnabled()) << "an empty slot has nothing to erase";
+        select(*window, c.clicked);
+        window->PM_Erase->aboutToShow();
+        EXPECT_TRUE(window->P_Erase->isEnabled());
 
-    window->P_Erase->trigger();
-    EXPECT_EQ(sheet(), QStringLiteral("b....."));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = 1")), 0);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = 2")), 1);
-    EXPECT_TRUE(tilesEqualRows(*window));
-    // The first empty slot at the erased group's place: the group began in slot 1, and the label
-    // after it moved up there.
-    EXPECT_EQ(window->sciLabels->GetSelectedId(), 2);
-    EXPECT_EQ(window->E_AWB->Text(), QString());
+        window->P_Erase->trigger();
+        const QString left = QLatin1String(c.sheet);
+        EXPECT_EQ(sheet(), left);
+        // The erased group's row goes with it; those of the shipments left stay.
+        const int erased = rows.at(c.clicked - 1).unicode() - u'a' + 1;
+        EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = %1").arg(erased)), 0);
+        for (const QChar kept : left) {
+            if (kept == u'.')
+                continue;
+            EXPECT_EQ(count(QStringLiteral("select count(*) from groupdata where gdAzon = %1").arg(kept.unicode() - u'a' + 1)), 1);
+        }
+        EXPECT_TRUE(tilesEqualRows(*window));
+        EXPECT_EQ(window->sciLabels->GetSelectedId(), c.next);
+        EXPECT_EQ(window->E_AWB->Text(), QString());
+    }
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
@@ -296,6 +322,9 @@ TEST_F(SheetTest, AllHawbMakesEveryGroupPrintAsHawbLabels)
         {"a label selected", "aab...", 2, 4, "aab..."},
         {"an empty slot selected", "aab...", 5, 5, "aab..."},
         {"a full sheet keeps the page for the next entry", "abcdef", 0, 7, "abcdef......"},
+        // The last slot is on the sheet: it is not the end of the labels, and the slots the
+        // operator skipped before it stay empty.
+        {"the last slot selected, empty slots before it", "a.....", 6, 6, "a....."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

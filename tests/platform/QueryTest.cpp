@@ -518,6 +518,8 @@ TEST_F(QueryTest, ReadingRowIdsChangesNoResult)
         {"select all code, val from twins where val=1", {"T1"}},
         {"select code from twins union all select 'U' from twins where val=1", {"T", "T", "T", "U"}},
         {"with kept as (select * from twins where val=1) select * from kept", {"T1"}},
+        // The select in brackets is not the outermost one, whose DISTINCT a row id would defeat.
+        {"with k as (select code from twins) select distinct * from k", {"T"}},
         {"select val from twins_view where val=1", {"1"}},
         {"select a.val from twins a join twins b on a.rowid=b.rowid where a.val=1", {"1"}},
         {"select v from keyed", {"a"}},
