@@ -94,4 +94,29 @@ label_fit::MarkSpan MarkSpanOf(const label_fit::LabelMeasures& m, int topMargin,
     return label_fit::markSpan(m, label_fit::Length::mm(topMargin), label_fit::labelHeightFor(m, labelSize));
 }
 
+int ShortestLabelSizeTaken(const label_fit::LabelMeasures& m)
+{
+    return std::max(LabelSizeMinimum, label_fit::shortestLabelSize(m));
+}
+
+std::optional<int> LargestTopMarginFor(const label_fit::LabelMeasures& m, int labelSize)
+{
+    if (labelSize < label_fit::shortestLabelSize(m))
+        return std::nullopt;
+    for (int top = MarginMaximum; top >= MarginMinimum; --top) {
+        if (label_fit::fitsDown(MarkSpanOf(m, top, labelSize)))
+            return top;
+    }
+    return std::nullopt;
+}
+
+TopMarginAdvice AdviceFor(const label_fit::LabelMeasures& m, int labelSize)
+{
+    if (const std::optional<int> top = LargestTopMarginFor(m, labelSize))
+        return {*top, std::nullopt};
+    // Every layout's shortest label fits below some margin in the range.
+    const int shortest = ShortestLabelSizeTaken(m);
+    return {LargestTopMarginFor(m, shortest).value_or(MarginMinimum), shortest};
+}
+
 } // namespace page_settings

@@ -48,5 +48,20 @@ std::array<int, FieldCount> Shown(int labelsPerPage, const label_fit::LabelMeasu
 // Where the marks of a page of labels run down the sheet with a top margin and a label length as
 // the dialog holds them, in whole millimetres.
 label_fit::MarkSpan MarkSpanOf(const label_fit::LabelMeasures& m, int topMargin, int labelSize);
+// The shortest label length that the dialog takes: its edit's minimum, or the shortest length
+// that holds the label's content where that is longer.
+int ShortestLabelSizeTaken(const label_fit::LabelMeasures& m);
+// The largest top margin in the dialog's range below which labels of `labelSize` fit down the
+// sheet; none when they fit below none, or when the label is too short to hold its content.
+std::optional<int> LargestTopMarginFor(const label_fit::LabelMeasures& m, int labelSize);
+
+// What to set in the dialog so that the labels of a group whose label length shows as `labelSize`
+// fit down the sheet: the largest top margin at which labels of that length fit; where they fit
+// below none, also a new length, the shortest that the dialog takes, and the top margin for that.
+struct TopMarginAdvice {
+    int topMargin = 0;
+    std::optional<int> labelSize;  // only when the shown length cannot stay
+};
+TopMarginAdvice AdviceFor(const label_fit::LabelMeasures& m, int labelSize);
 
 } // namespace page_settings
