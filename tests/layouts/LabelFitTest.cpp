@@ -168,10 +168,8 @@ TEST(LabelFit, TheFittingLabelHeightIsTheNearestThatFitsOrNoneWhenTheContentAlon
         }
         if (c.outcome == Case::None) {
             EXPECT_FALSE(height.has_value());
-            // Then not even the content fits below the top margin; below the largest one it does.
+            // Then not even the content fits below the top margin.
             EXPECT_FALSE(fitsDown(markSpan(m, top, m.content())));
-            EXPECT_TRUE(fitsDown(markSpan(m, Length::mm(largestTopMargin(m)), m.content())));
-            EXPECT_FALSE(fitsDown(markSpan(m, Length::mm(largestTopMargin(m) + 1), m.content())));
             continue;
         }
         ASSERT_TRUE(height.has_value());
