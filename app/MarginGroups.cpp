@@ -18,24 +18,8 @@ bool isFour(int labelsPerPage)
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage, bool forwarder)
 {
     using namespace page_settings;
-    MarginGroup group;
-    bool asDesigned = false;
-    for (int index = 0; index < FieldCount; ++index) {
-        const auto field = Field(index);
-        const std::optional<double> held = Held(db.ReadConfig(KeyOf(labelsPerPage, field), Value()), labelsPerPage, field);
-        asDesigned = asDesigned || (field == LabelSize && held && *held == 0);
-        group.values[size_t(index)] = held ? int(std::lround(*held)) : DialogDefaultOf(labelsPerPage, field);
-    }
-    // A label length of 0 prints the label as designed where that fits below the top margin, else
-    // as long as fits. The edit cannot show 0 (it would take it as its shortest length, and a save
-    // would store that): it shows the length that prints the same, which a save accepts. Where no
-    // length fits, the top margin must change, and the save says so.
-    if (asDesigned) {
-        const label_fit::LabelMeasures m = LayoutMeasures(labelsPerPage, forwarder);
-        const label_fit::Length top = label_fit::Length::mm(group.values[TopMargin]);
-        group.values[LabelSize] = label_fit::fittingLabelSize(m, top, 0).value_or(int(std::lround(m.nominalMm)));
-    }
-    return group;
+    const auto stored = [&](Field field) { return db.ReadConfig(KeyOf(labelsPerPage, field), Value()); };
+    return {Shown(labelsPerPage, LayoutMeasures(labelsPerPage, forwarder), stored)};
 }
 
 QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool forwarder)
@@ -49,7 +33,7 @@ QString WhyMarginsDoNotFit(const MarginGroup& group, int labelsPerPage, bool for
     if (value(MarginGroup::LabelSize) < shortest)
         return ResStr(SLabelLengthTooShort).arg(perPage).arg(shortest);
 
-    const MarkSpan span = markSpan(m, Length::mm(value(MarginGroup::TopMargin)), labelHeightFor(m, value(MarginGroup::LabelSize)));
+    const MarkSpan span = page_settings::MarkSpanOf(m, value(MarginGroup::TopMargin), value(MarginGroup::LabelSize));
     if (!fitsDown(span)) {
         return ResStr(SLabelsDoNotFitDown)
             .arg(perPage)

@@ -22,12 +22,9 @@ using page_settings::LabelSizeMinimum;
 using page_settings::MarginMaximum;
 using page_settings::MarginMinimum;
 
-// Reads the group of 4 or 6 labels a page (L4_... or L6_... keys), each missing or empty key
-// with the settings dialog's default, each stored value as the dialog takes it (PageSettings.h),
-// rounded to whole millimetres. A label length of 0 (as designed) reads as the whole length that
-// prints as a print run prints it in the layout, standard or the forwarder's: the design length
-// (98 mm for 6, 149 mm for 4 labels a page) where it fits below the group's top margin, else the
-// longest length that fits there.
+// Reads the group of 4 or 6 labels a page (L4_... or L6_... keys) as the settings dialog shows it
+// (page_settings::Shown), a label length of 0 (as designed) as the whole length that prints as a
+// print run prints it in the layout, standard or the forwarder's.
 MarginGroup ReadMarginGroup(TdmDB& db, int labelsPerPage, bool forwarder);
 // Why the labels of 4 or 6 a page, standard or the forwarder's, would not fit on the A4 sheet
 // with these margins (LabelFit.h): the text to show; empty when they fit.

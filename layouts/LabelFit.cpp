@@ -111,12 +111,6 @@ std::optional<int> fittingLabelSize(const LabelMeasures& m, Length topMargin, do
     return std::nullopt;
 }
 
-int largestTopMargin(const LabelMeasures& m)
-{
-    const MarkSpan span = markSpan(m, Length(), m.content());
-    return int(std::floor((paperBottom() - span.bottom).mm() + 1e-9));
-}
-
 QString millimetres(Length length)
 {
     return SpokenLocale().toString(length.mm(), 'f', 1);

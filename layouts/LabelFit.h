@@ -59,8 +59,6 @@ std::optional<Length> fittingLabelHeight(const LabelMeasures& m, Length topMargi
 // (0: as designed) as fit down the sheet below `topMargin`: that length when it fits, else the
 // nearest whole length within what a print run fits (fittingLabelHeight). None when no length fits.
 std::optional<int> fittingLabelSize(const LabelMeasures& m, Length topMargin, double labelSizeMm);
-// The largest top margin at which labels of their content alone fit, in whole millimetres.
-int largestTopMargin(const LabelMeasures& m);
 
 // A size as the messages give it: millimetres with one decimal, in the interface language's
 // notation ("24,8" in Hungarian and German).

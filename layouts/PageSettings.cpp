@@ -71,4 +71,52 @@ std::optional<double> Held(const platform::db::Value& stored, int labelsPerPage,
     return std::clamp(number, double(minimumOf(field)), double(maximumOf(labelsPerPage, field)));
 }
 
+std::array<int, FieldCount> Shown(int labelsPerPage, const label_fit::LabelMeasures& m,
+                                  const std::function<platform::db::Value(Field)>& stored)
+{
+    std::array<int, FieldCount> shown{};
+    bool asDesigned = false;
+    for (int index = 0; index < FieldCount; ++index) {
+        const auto field = Field(index);
+        const std::optional<double> held = Held(stored(field), labelsPerPage, field);
+        asDesigned = asDesigned || (field == LabelSize && held && *held == 0);
+        shown[size_t(index)] = held ? int(std::lround(*held)) : DialogDefaultOf(labelsPerPage, field);
+    }
+    if (asDesigned) {
+        const label_fit::Length top = label_fit::Length::mm(shown[TopMargin]);
+        shown[LabelSize] = label_fit::fittingLabelSize(m, top, 0).value_or(int(std::lround(m.nominalMm)));
+    }
+    return shown;
+}
+
+label_fit::MarkSpan MarkSpanOf(const label_fit::LabelMeasures& m, int topMargin, int labelSize)
+{
+    return label_fit::markSpan(m, label_fit::Length::mm(topMargin), label_fit::labelHeightFor(m, labelSize));
+}
+
+int ShortestLabelSizeTaken(const label_fit::LabelMeasures& m)
+{
+    return std::max(LabelSizeMinimum, label_fit::shortestLabelSize(m));
+}
+
+std::optional<int> LargestTopMarginFor(const label_fit::LabelMeasures& m, int labelSize)
+{
+    if (labelSize < label_fit::shortestLabelSize(m))
+        return std::nullopt;
+    for (int top = MarginMaximum; top >= MarginMinimum; --top) {
+        if (label_fit::fitsDown(MarkSpanOf(m, top, labelSize)))
+            return top;
+    }
+    return std::nullopt;
+}
+
+TopMarginAdvice AdviceFor(const label_fit::LabelMeasures& m, int labelSize)
+{
+    if (const std::optional<int> top = LargestTopMarginFor(m, labelSize))
+        return {*top, std::nullopt};
+    // Every layout's shortest label fits below some margin in the range.
+    const int shortest = ShortestLabelSizeTaken(m);
+    return {LargestTopMarginFor(m, shortest).value_or(MarginMinimum), shortest};
+}
+
 } // namespace page_settings

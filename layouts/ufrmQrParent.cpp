@@ -232,18 +232,29 @@ void TfrmQrParent::FitLabelsOnSheet()
     const double stored = LabelSizeOfRun();
     const Length wanted = labelHeightFor(m, stored);
     const std::optional<Length> height = fittingLabelHeight(m, QRepLabel.topMargin(), wanted);
-    if (!height) {
-        throw ELabelsDoNotFit(ResStr(SLabelsCannotFitSheet)
-                                  .arg(LabelsPerPage())
-                                  .arg(millimetres(QRepLabel.topMargin()))
-                                  .arg(largestTopMargin(m)));
-    }
+    if (!height)
+        throw ELabelsDoNotFit(WhyNothingFits());
     if (*height != wanted) {
         FittedLabelSize_ = labelSizeFor(m, *height);
         changes << QStringLiteral("labels of %1 mm").arg(logMillimetres(*height));
     }
     if (!changes.isEmpty())
         Log(QStringLiteral("The labels' settings do not fit on the A4 sheet; printed with ") + changes.join(QStringLiteral(", ")));
+}
+
+QString TfrmQrParent::WhyNothingFits()
+{
+    using namespace page_settings;
+    // What the settings dialog shows for the stored settings, and what it takes in their place.
+    const int perPage = LabelsPerPage();
+    const auto stored = [&](Field field) { return LabelSetting(KeyOf(perPage, field), Value()); };
+    const label_fit::LabelMeasures& m = Measures();
+    const TopMarginAdvice advice = AdviceFor(m, Shown(perPage, m, stored)[LabelSize]);
+    const QString text = ResStr(advice.labelSize ? SLabelsCannotFitSheetWithLength : SLabelsCannotFitSheet)
+                             .arg(perPage)
+                             .arg(label_fit::millimetres(QRepLabel.topMargin()))
+                             .arg(advice.topMargin);
+    return advice.labelSize ? text.arg(*advice.labelSize) : text;
 }
 
 bool TfrmQrParent::IsMasterLabel()

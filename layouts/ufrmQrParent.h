@@ -76,8 +76,9 @@ public:
     // After the page margins: makes the labels fit on the sheet (LabelFit.h). Margins that would
     // put a mark at the paper's edge or make a column narrower than a label, and a label length
     // that would run past the foot of the sheet, give way just enough (one line in the log).
-    // Throws ELabelsDoNotFit, naming the top margin, when even labels without their white strips
-    // do not fit below it.
+    // Throws ELabelsDoNotFit, naming the top margin to set in the settings dialog (and the length
+    // of a label, where no top margin makes room for the one that the dialog shows), when even
+    // labels without their white strips do not fit below it.
     void FitLabelsOnSheet();
     // Fills the barcode area of an AWB label.
     void SetMasterBarcode();
@@ -177,6 +178,9 @@ protected:
 
 private:
     void SaveDesignHeights();
+    // The text of ELabelsDoNotFit: the stored top margin, and the top margin (and label length)
+    // that the settings dialog takes with the other stored settings.
+    QString WhyNothingFits();
     void PrintOrPreview();
     void LogPrinter(const QString& indexPrefix, const QString& namePrefix);
     static void runGuardedPrint(const std::function<void()>& run);

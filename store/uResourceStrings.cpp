@@ -19,7 +19,7 @@ struct ResString {
 };
 
 // Sorted by id. The texts are used exactly as written, odd spelling and spacing included.
-constexpr std::array<ResString, 54> kResStrings{{
+constexpr std::array<ResString, 55> kResStrings{{
     // Airline and city-code editors
     {SPrefixAlreadyExists, QT_TRANSLATE_NOOP3("uResourceStrings", "Already exists this prefix!", "64816")},
     {SConfirmDeleteRecord, QT_TRANSLATE_NOOP3("uResourceStrings", "Are you sure to delete the selected record?", "64817")},
@@ -87,6 +87,8 @@ constexpr std::array<ResString, 54> kResStrings{{
     // The program's own: a side margin that puts the labels' frames at the paper's edge
     {SLeftMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a left margin of %1 mm the labels for %2 labels a page would print closer to the left edge. Set the left margin to at least 1 mm.", "64893")},
     {SRightMarginAtSheetEdge, QT_TRANSLATE_NOOP3("uResourceStrings", "Labels keep at least 1 mm from the edges of the sheet: with a right margin of %1 mm the labels for %2 labels a page would print closer to the right edge. Set the right margin to at least 1 mm.", "64894")},
+    // The program's own: labels that fit below no top margin at the length that the settings show
+    {SLabelsCannotFitSheetWithLength, QT_TRANSLATE_NOOP3("uResourceStrings", "%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm and the length of a label to %4 mm in the settings.", "64895")},
 }};
 
 static_assert(std::is_sorted(kResStrings.begin(), kResStrings.end(),

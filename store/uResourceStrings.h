@@ -53,13 +53,14 @@ enum ResStringId : int {
     SLabelLengthTooShort = 64881,   // %1 labels a page, %2 the shortest length
     SLabelsDoNotFitDown = 64882,    // %1 labels a page, %2 length, %3 top margin, %4 and %5 where the print runs
     SLabelsDoNotFitAcross = 64883,  // %1 labels a page, %2 label width, %3 to %5 the margins, %6 the column width
-    SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin
+    SLabelsCannotFitSheet = 64884,  // %1 labels a page, %2 top margin, %3 the largest top margin for the length the settings show
     SPrintSystemSilent = 64885,
     SHelpCannotBeShown = 64886,     // the help file's path is its detail text
     SJobAsksForTooManyLabels = 64887, // %1 the labels a job asks for, %2 the most a job may print
     SJobMayStillPrint = 64890,      // %1 the job id, %2 the printer
     SLeftMarginAtSheetEdge = 64893,   // %1 left margin, %2 labels a page
     SRightMarginAtSheetEdge = 64894,  // %1 right margin, %2 labels a page
+    SLabelsCannotFitSheetWithLength = 64895, // %1 labels a page, %2 top margin, %3 the largest top margin for %4 the length
 };
 
 // The translation context of these texts; each text is translated under its id as disambiguation,

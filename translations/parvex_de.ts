@@ -759,5 +759,10 @@
         <comment>64894</comment>
         <translation>Etiketten halten mindestens 1 mm Abstand von den Blatträndern: Mit einem rechten Rand von %1 mm kämen die Etiketten für %2 Etiketten pro Seite näher an den rechten Blattrand. Stellen Sie den rechten Rand auf mindestens 1 mm.</translation>
     </message>
+    <message>
+        <source>%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm and the length of a label to %4 mm in the settings.</source>
+        <comment>64895</comment>
+        <translation>%1 Etiketten pro Seite passen unter einem oberen Rand von %2 mm auch in ihrer kürzesten Form nicht auf ein A4-Blatt. Stellen Sie in den Einstellungen den oberen Rand für %1 Etiketten pro Seite auf höchstens %3 mm und die Etikettenlänge auf %4 mm.</translation>
+    </message>
 </context>
 </TS>

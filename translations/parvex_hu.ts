@@ -759,5 +759,10 @@
         <comment>64894</comment>
         <translation>A címkék legalább 1 mm-re maradnak a lap széleitől: %1 mm-es jobb margóval a %2 címke/oldal címkéi közelebb kerülnének a lap jobb széléhez. Állítsa a jobb margót legalább 1 mm-re.</translation>
     </message>
+    <message>
+        <source>%1 labels a page do not fit on an A4 sheet below a top margin of %2 mm, even at their shortest. Set the top margin for %1 labels a page to at most %3 mm and the length of a label to %4 mm in the settings.</source>
+        <comment>64895</comment>
+        <translation>%1 címke/oldal %2 mm-es felső margó alatt a legrövidebb címkékkel sem fér el egy A4-es lapon. A beállításokban állítsa a %1 címke/oldal felső margóját legfeljebb %3 mm-re, a címke hosszát pedig %4 mm-re.</translation>
+    </message>
 </context>
 </TS>

@@ -227,7 +227,7 @@ TEST(PrintedSheetFit, StoredValuesOutsideTheDialogsRangesAreTakenAsTheDialogWoul
         {"an endless label length", 4, "L4_LabelSize", Value(QStringLiteral("inf")), {"5", "180", "7", "5", "6"}, nullptr},
         {"a top margin far beyond 30", 4, "L4_TopMargin", Value(1e300), {},
          "ELabelsDoNotFit\r4 labels a page do not fit on an A4 sheet below a top margin of 30.0 mm, even at their "
-         "shortest. Set the top margin for 4 labels a page to at most 15 mm in the settings."},
+         "shortest. Set the top margin for 4 labels a page to at most 8 mm in the settings."},
     };
     for (const HandEdited& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,7 +281,7 @@ TEST(PrintedSheetFit, BelowATopMarginAtWhichNothingFitsNothingPrintsAndTheBoxNam
         EXPECT_EQ(fit.sheet.boxes.boxes()[0].kind, platform::MsgKind::Error);
         EXPECT_EQ(fit.sheet.boxes.boxes()[0].text,
                   "ELabelsDoNotFit\r4 labels a page do not fit on an A4 sheet below a top margin of 30.0 mm, even at "
-                  "their shortest. Set the top margin for 4 labels a page to at most 15 mm in the settings.");
+                  "their shortest. Set the top margin for 4 labels a page to at most 8 mm in the settings.");
     }
 }
 

@@ -2,6 +2,7 @@
 // labels puts its marks for a top margin and a label length, the label height (and the whole label
 // length) that makes a page fit, and the margins across that make two columns of labels fit.
 #include "layouts/LayoutMeasures.h"
+#include "layouts/PageSettings.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -167,10 +168,8 @@ TEST(LabelFit, TheFittingLabelHeightIsTheNearestThatFitsOrNoneWhenTheContentAlon
         }
         if (c.outcome == Case::None) {
             EXPECT_FALSE(height.has_value());
-            // Then not even the content fits below the top margin; below the largest one it does.
+            // Then not even the content fits below the top margin.
             EXPECT_FALSE(fitsDown(markSpan(m, top, m.content())));
-            EXPECT_TRUE(fitsDown(markSpan(m, Length::mm(largestTopMargin(m)), m.content())));
-            EXPECT_FALSE(fitsDown(markSpan(m, Length::mm(largestTopMargin(m) + 1), m.content())));
             continue;
         }
         ASSERT_TRUE(height.has_value());
@@ -192,6 +191,54 @@ TEST(LabelFit, TheFittingLabelHeightIsTheNearestThatFitsOrNoneWhenTheContentAlon
         // The label length that gives that height gives it back.
         EXPECT_NEAR(labelHeightFor(m, labelSizeFor(m, *height)).mm(), height->mm(), 1e-9);
     }
+}
+
+// What the box of a print that fits below no top margin advises: the largest top margin in the
+// settings dialog's range at which labels of the length that it shows fit; where there is none, the
+// shortest length that the dialog takes and the largest top margin for that.
+TEST(LabelFit, TheAdvisedTopMarginIsTheLargestThatTheDialogTakesForTheLength)
+{
+    struct Case {
+        Layout layout;
+        int labelSize;
+        int topMargin;                  // advised
+        std::optional<int> newSize;     // advised in place of labelSize
+    };
+    const Case cases[] = {
+        {{6, false}, 98, 5, {}},
+        {{6, false}, 100, 0, {}},        // the longest that fits
+        {{6, false}, 101, 20, 92},
+        {{6, false}, 120, 20, 92},
+        {{6, false}, 92, 20, {}},
+        {{6, true}, 92, 20, {}},
+        {{4, false}, 151, 1, {}},        // the longest that fits
+        {{4, false}, 152, 14, 143},
+        {{4, false}, 149, 4, {}},
+        {{4, false}, 146, 8, {}},
+        {{4, false}, 143, 14, {}},       // not at 0, where the airline bar would touch the edge
+        {{4, false}, 142, 14, 143},      // too short for its content, however it fits
+        {{4, false}, 92, 14, 143},
+        {{4, true}, 149, 1, {}},
+        {{4, true}, 146, 5, {}},
+        {{4, true}, 180, 14, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.layout) + ", size " + std::to_string(c.labelSize));
+        const LabelMeasures m = LayoutMeasures(c.layout.perPage, c.layout.forwarder);
+        const page_settings::TopMarginAdvice advice = page_settings::AdviceFor(m, c.labelSize);
+        EXPECT_EQ(advice.topMargin, c.topMargin);
+        EXPECT_EQ(advice.labelSize, c.newSize);
+        EXPECT_EQ(page_settings::LargestTopMarginFor(m, c.labelSize),
+                  c.newSize ? std::nullopt : std::optional<int>(c.topMargin));
+        // The labels fit below the advised margin, and not one millimetre lower.
+        const Length height = labelHeightFor(m, c.newSize.value_or(c.labelSize));
+        EXPECT_TRUE(fitsDown(markSpan(m, Length::mm(advice.topMargin), height)));
+        EXPECT_FALSE(fitsDown(markSpan(m, Length::mm(advice.topMargin + 1), height)));
+    }
+    // The shortest length that the dialog takes: its edit's minimum for six a page, the content's
+    // for four.
+    EXPECT_EQ(page_settings::ShortestLabelSizeTaken(LayoutMeasures(6, true)), 92);
+    EXPECT_EQ(page_settings::ShortestLabelSizeTaken(LayoutMeasures(4, false)), 143);
 }
 
 TEST(LabelFit, MarginsAcrossGiveWayJustEnoughForTwoColumnsOfLabels)

@@ -133,11 +133,15 @@ TEST(SheetFitWalk, SettingsThatFitPrintAsTheyAreAndTheOthersGiveWayJustEnough)
                     printable->FitLabelsOnSheet();
                     ADD_FAILURE() << "the labels were fitted";
                 } catch (const ELabelsDoNotFit& e) {
+                    // No top margin makes room for the dialog's longest labels: the box names its
+                    // shortest length too, and the largest top margin for that.
                     EXPECT_EQ(e.message(), QStringLiteral("%1 labels a page do not fit on an A4 sheet below a top margin of "
                                                           "30.0 mm, even at their shortest. Set the top margin for %1 labels "
-                                                          "a page to at most %2 mm in the settings.")
+                                                          "a page to at most %2 mm and the length of a label to %3 mm in the "
+                                                          "settings.")
                                                .arg(c.perPage)
-                                               .arg(c.perPage == 4 ? 15 : 28));
+                                               .arg(c.perPage == 4 ? 14 : 20)
+                                               .arg(c.perPage == 6 ? 92 : forwarder ? 140 : 143));
                 }
                 continue;
             }
@@ -148,6 +152,51 @@ TEST(SheetFitWalk, SettingsThatFitPrintAsTheyAreAndTheOthersGiveWayJustEnough)
             EXPECT_EQ(log.count(QStringLiteral("The labels' settings do not fit on the A4 sheet; printed with ")),
                       outcome == GivesWay ? 1 : 0)
                 << log.toStdString();
+        }
+    }
+}
+
+// A top margin below which nothing fits: the box names the largest top margin at which labels of
+// the length that the settings dialog shows for the stored one fit, and a length as well when that
+// one is too short for the layout.
+TEST(SheetFitWalk, NothingPrintsBelowATopMarginWithoutRoomAndTheBoxNamesTheSettingsToSet)
+{
+    struct Case {
+        const char* what;
+        Layout layout;
+        PageSettings settings;
+        int topMargin;
+        int labelSize;  // 0: the length stays
+    };
+    const Case cases[] = {
+        {"nothing but the top margin stored: the dialog's 98 mm", {6, false}, {"9999"}, 5, 0},
+        {"the dialog's shortest length", {6, true}, {"30", "92"}, 20, 0},
+        {"as designed: 149 mm", {4, false}, {"30", "0"}, 4, 0},
+        {"the dialog's default length", {4, true}, {"30", "146"}, 5, 0},
+        {"a length too short for four a page", {4, false}, {"30", "92"}, 14, 143},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1; %2 a page%3")
+                         .arg(QLatin1String(c.what))
+                         .arg(c.layout.perPage)
+                         .arg(QLatin1String(c.layout.forwarder ? ", forwarder" : ""))
+                         .toStdString());
+        FitSheet sheet(c.layout, c.settings);
+        const auto view = sheet.printView(c.layout.perPage);
+        const auto printable = newLayout(c.layout.perPage, c.layout.forwarder, view.get());
+        printable->ApplyPageMargins();
+        QString expected = QStringLiteral("%1 labels a page do not fit on an A4 sheet below a top margin of 30.0 mm, even at "
+                                          "their shortest. Set the top margin for %1 labels a page to at most %2 mm")
+                               .arg(c.layout.perPage)
+                               .arg(c.topMargin);
+        if (c.labelSize)
+            expected += QStringLiteral(" and the length of a label to %1 mm").arg(c.labelSize);
+        expected += QStringLiteral(" in the settings.");
+        try {
+            printable->FitLabelsOnSheet();
+            ADD_FAILURE() << "the labels were fitted";
+        } catch (const ELabelsDoNotFit& e) {
+            EXPECT_EQ(e.message(), expected);
         }
     }
 }

@@ -39,9 +39,9 @@ TEST(ResourceStrings, IdsWithoutATextGiveTheEmptyText)
 TEST(ResourceStrings, EveryIdHasANonEmptyText)
 {
     const QList<int> ids = ResStringIds();
-    ASSERT_EQ(ids.size(), 54);
+    ASSERT_EQ(ids.size(), 55);
     EXPECT_EQ(ids.first(), 64816);
-    EXPECT_EQ(ids.last(), 64894);
+    EXPECT_EQ(ids.last(), 64895);
     for (int id : ids)
         EXPECT_FALSE(ResStr(id).isEmpty()) << "id " << id;
 }
